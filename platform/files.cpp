@@ -1,7 +1,12 @@
 // Byte-level files.
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -53,11 +58,11 @@ bool WriteInt32(File& file, std::int32_t value) {
     return std::fwrite(bytes, 1, 4, file.Handle()) == 4;
 }
 
-std::string ReadTextLine(File& file) {
+std::string ReadTextLine(File& file, std::size_t maxLength) {
     std::string line;
     if (!file.Handle()) return line;
     for (int c = std::fgetc(file.Handle()); c != EOF && c != '\n' && c != 0; c = std::fgetc(file.Handle()))
-        if (c != '\r') line.push_back(static_cast<char>(c));
+        if (c != '\r' && line.size() < maxLength) line.push_back(static_cast<char>(c));
     return line;
 }
 
@@ -68,5 +73,64 @@ bool WriteTextLine(File& file, std::string_view text) {
 }
 
 bool CloseFile(File& file) { return file.Close(); }
+
+namespace {
+
+// The rename is only durable once the folder's entry is on disk too; a folder
+// that cannot be synced leaves the file as safe as the file system keeps it.
+void SyncFolderOf(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<FileReplacement> FileReplacement::Begin(std::string_view path) {
+    // One process saves one file at a time, so its id keeps the new file's
+    // name apart from another copy of the game saving beside it.
+    std::string newPath = std::string(path) + "." + std::to_string(::getpid()) + ".new";
+    int fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::nullopt;
+    std::FILE* handle = ::fdopen(fd, "wb");
+    if (!handle) {
+        ::close(fd);
+        ::unlink(newPath.c_str());
+        return std::nullopt;
+    }
+    return FileReplacement(File(handle), std::move(newPath), std::string(path));
+}
+
+FileReplacement::FileReplacement(File file, std::string newPath, std::string path)
+    : file_(std::move(file)), newPath_(std::move(newPath)), path_(std::move(path)) {}
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept
+    : file_(std::move(other.file_)),
+      newPath_(std::exchange(other.newPath_, std::string())),
+      path_(std::move(other.path_)) {}
+
+FileReplacement::~FileReplacement() { Discard(); }
+
+void FileReplacement::Discard() {
+    if (newPath_.empty()) return;
+    file_.Close();
+    ::unlink(newPath_.c_str());
+    newPath_.clear();
+}
+
+bool FileReplacement::Commit() {
+    std::FILE* handle = file_.Handle();
+    if (!handle || newPath_.empty()) return false;
+    const bool synced = std::fflush(handle) == 0 && !std::ferror(handle) && ::fsync(::fileno(handle)) == 0;
+    if (!file_.Close() || !synced || std::rename(newPath_.c_str(), path_.c_str()) != 0) {
+        Discard();
+        return false;
+    }
+    newPath_.clear();
+    SyncFolderOf(path_);
+    return true;
+}
 
 }  // namespace platform

@@ -37,8 +37,10 @@ std::optional<std::int32_t> ReadInt32(File& file);
 [[nodiscard]] bool WriteInt32(File& file, std::int32_t value);
 
 // Bytes up to a line feed, a zero byte or the end of the file; carriage
-// returns are dropped. At the end of the file: an empty text.
-std::string ReadTextLine(File& file);
+// returns are dropped. At the end of the file: an empty text. Only the first
+// maxLength characters are kept; the rest of a longer line is read and
+// dropped, so a damaged file cannot make a text grow without bound.
+std::string ReadTextLine(File& file, std::size_t maxLength);
 
 // The low byte of each character, then carriage return and line feed; false
 // when they could not all be written.
@@ -47,5 +49,35 @@ std::string ReadTextLine(File& file);
 // Flushes and closes; false when the flush or the close failed (a full disk
 // shows only here), or the file was not open.
 [[nodiscard]] bool CloseFile(File& file);
+
+// Writing a file so that it is never left half-written: the bytes go to a new
+// file beside it (same folder, so the rename stays on one file system), which
+// Commit flushes, syncs to disk and renames over the old one. Until Commit
+// succeeds the old file keeps its content; a replacement dropped uncommitted
+// removes its new file.
+class FileReplacement {
+public:
+    // Nothing when no file can be created beside the path (a folder that is
+    // missing or not writable).
+    static std::optional<FileReplacement> Begin(std::string_view path);
+
+    FileReplacement(FileReplacement&& other) noexcept;
+    FileReplacement& operator=(FileReplacement&&) = delete;
+    ~FileReplacement();
+
+    File& Output() { return file_; }
+
+    // False when a write, the flush, the sync or the rename failed; the old
+    // file is then untouched and the new one removed.
+    [[nodiscard]] bool Commit();
+
+private:
+    FileReplacement(File file, std::string newPath, std::string path);
+    void Discard();
+
+    File file_;
+    std::string newPath_;  // empty once committed or discarded
+    std::string path_;
+};
 
 }  // namespace platform
