@@ -1,8 +1,11 @@
 // Headless runs of the program.
 #include "shell/headless_run.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/headless_backend.h"
@@ -33,10 +36,29 @@ std::string CaptureFileName(int frame) {
     return name;
 }
 
-// Runs the program in the directory and puts the working directory back after.
+// A new empty folder of the run's own, removed when the run is over: runs
+// that name no folder never read a settings file another run left, nor race
+// with runs beside them over one.
+struct PrivateFolder {
+    fs::path path;
+    PrivateFolder() {
+        std::string name = (fs::temp_directory_path() / "snatchkin-run-XXXXXX").string();
+        if (!::mkdtemp(name.data())) throw fs::filesystem_error("cannot make a folder for the run", name, {});
+        path = name;
+    }
+    ~PrivateFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+// Runs the program in the directory (a private one when none is given) and
+// puts the working directory back after.
 void RunIn(const std::string& dir, const std::function<void()>& program) {
+    std::optional<PrivateFolder> privateFolder;
+    if (dir.empty()) privateFolder.emplace();
     fs::path before = fs::current_path();
-    if (!dir.empty()) fs::current_path(dir);
+    fs::current_path(dir.empty() ? privateFolder->path : fs::path(dir));
     struct Restore {
         fs::path path;
         ~Restore() {

@@ -18,7 +18,7 @@ struct HeadlessRun {
     int seed = 1;                   // what ClockMs answers at start-up, so the generator's seed
     std::string script;             // input script text (format in README.md)
     int frameLimit = 36000;         // the run stops after this many frames
-    std::string workDir;            // working directory of the run; empty: the current one
+    std::string workDir;            // working directory of the run; empty: a new empty one, removed after
     std::vector<int> captures;      // frames to keep as pictures (0 is the first frame shown)
     std::string captureDir;         // also write them as frame-NNNNNN.png here; empty: memory only
     std::function<void()> program;  // what runs; empty: the real program (RunProgram)

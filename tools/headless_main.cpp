@@ -65,6 +65,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
     shell::HeadlessRun run;
     run.captureDir = ".";
+    run.workDir = ".";
     std::string dumpPath, captureList;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
