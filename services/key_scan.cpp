@@ -1,10 +1,12 @@
-// PollMenuKey and WaitForAnyKey over the key-name table.
+// PollMenuKey, WaitForAnyKey and WaitForKeyDown over the key-name table.
 #include "services/key_scan.h"
 
+#include "assets/asset_names.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
 #include "services/key_names.h"
 #include "services/settings_values.h"
+#include "services/sound_effects.h"
 
 namespace services {
 
@@ -17,6 +19,10 @@ void ResetKeyScanState() {
 }
 
 namespace {
+
+// A rest between scans keeps a long wait (the story screen, a dialog, the
+// controls screen) from spinning a whole core; 10 ms is less than a frame.
+constexpr int kScanRestMs = 10;
 
 const platform::StateRegistration kRegistration([] {
     platform::RegisterDumpInt("LastKey", LastKey);
@@ -46,11 +52,23 @@ void WaitForAnyKey() {
     for (;;) {
         LastKey = ScanKeyTable(platform::KeyHitCount);
         if (LastKey > 0 && LastKey < 255) return;
-        // A rest between scans keeps a long wait (the story screen, a dialog)
-        // from spinning a whole core. Presses are counted, so none is lost,
-        // and 10 ms is less than a frame.
-        platform::WaitMs(10);
+        // Presses are counted, so the rest loses none.
+        platform::WaitMs(kScanRestMs);
     }
+}
+
+void WaitForKeyDown() {
+    LastKey = 0;
+    platform::WaitMs(100);
+    // A key still held from before (the TAB that opened the redefinition, the
+    // key just bound) reads as up until it is pressed again.
+    platform::ClearKeys();
+    for (;;) {
+        LastKey = ScanKeyTable(platform::KeyIsDown);
+        if (LastKey != 0) break;
+        platform::WaitMs(kScanRestMs);
+    }
+    PlayEffect(assets::PlayName(assets::kDingSound));
 }
 
 }  // namespace services

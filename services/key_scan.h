@@ -26,4 +26,9 @@ void PollMenuKey();
 // the window's events themselves.
 void WaitForAnyKey();
 
+// Waits for a table key to be held, counting only keys pressed after the
+// call; the closing 255 pair counts here too. LastKey holds it. Plays
+// "DingSND". Draws no frames, like WaitForAnyKey.
+void WaitForKeyDown();
+
 }  // namespace services

@@ -1,10 +1,37 @@
-// The settings file, settings.dat in the working directory: the player's
-// choices kept from one run to the next.
+// The settings file: the player's choices and the online table kept from one
+// run to the next. Nine 4-byte little-endian integers (the five keys, the
+// sound, music and display switches, the personal best), then text lines
+// ending in CR LF: the player name and the ten online rows, four lines each.
 #pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/files.h"
 
 namespace services {
 
-// Writes the settings values to the file; called by the shut-down.
+// Where the file lives: the working directory.
+inline constexpr std::string_view kSettingsPath = "settings.dat";
+
+// The longest text a line of the file gives. The game writes names of up to
+// ten characters and the server's short texts; anything longer comes from a
+// damaged or hand-made file and is cut here.
+inline constexpr std::size_t kMaxSettingsLine = 255;
+
+// Reads the file once at start-up. Without a readable file, or with one too
+// short to hold its nine integers, the stored values take their defaults and
+// the online table keeps what it holds (its placeholders).
+void LoadSettings();
+
+// Writes the file once at shut-down. The old file is replaced only by a
+// complete new one; when nothing can be written (no writable folder, a full
+// disk) the save is skipped and the old file stays as it was.
 void SaveSettings();
+
+// LoadSettings and SaveSettings on an open file, for callers that bring
+// their own bytes. Writing answers false when a write failed.
+void ReadSettings(platform::File& file);
+[[nodiscard]] bool WriteSettings(platform::File& file);
 
 }  // namespace services

@@ -22,7 +22,7 @@ void ResetSettingsValues() {
     KeyDown = platform::kKeyDown;
     KeyFire = platform::kKeyLeftCtrl;
     PersonalBest = 0;
-    PlayerName = "player1";
+    PlayerName = kDefaultPlayerName;
 }
 
 namespace {

@@ -19,6 +19,7 @@ extern int KeyDown;
 extern int KeyFire;
 extern int PersonalBest;  // the player's own best score
 extern std::string PlayerName;
+inline constexpr std::string_view kDefaultPlayerName = "player1";
 inline constexpr std::string_view GameVersion = "1.1";
 
 // Every value above back to its start value.
