@@ -10,6 +10,8 @@
 namespace shell {
 
 inline constexpr std::string_view kClickSound = assets::PlayName(assets::kBlipSound);
+// The controls screen's and the name editor's sound.
+inline constexpr std::string_view kDingSound = assets::PlayName(assets::kDingSound);
 inline constexpr std::string_view kMenuTune = assets::PlayName(assets::kMenuMusic);
 
 using services::PlayEffect;

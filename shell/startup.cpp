@@ -9,6 +9,7 @@
 #include "assets/registry.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "services/online_table.h"
 #include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "services/sound.h"
@@ -17,6 +18,7 @@
 #include "shell/front_end.h"
 #include "shell/front_end_state.h"
 #include "shell/level_music.h"
+#include "shell/name_editor.h"
 #include "world/game_progress.h"
 #include "world/terrain.h"
 #include "world/view.h"
@@ -83,6 +85,14 @@ void CreateAudioSystem() {
 
 void StopSounds() { services::Sound::AppExit(); }
 
+// The default name, in any letter case, is not one to send to the score
+// server: ask for another. A longer name that only begins with it is kept.
+// The first screen the player sees, so not a step: tests that run the steps
+// and then a screen of their own have nobody to answer it.
+void AskForNameOnFirstRun() {
+    if (platform::TextLower(services::PlayerName) == services::kDefaultPlayerName) EditPlayerName(1);
+}
+
 constexpr std::array kStartUp{
     Step{"start values of the game state", ResetGameState},
     Step{"register the embedded assets", RegisterAssets},
@@ -93,12 +103,14 @@ constexpr std::array kStartUp{
     Step{"level picture", LoadLevelPicture},
     Step{"terrain masks and colour keys", world::LoadTerrain},
     Step{"remaining pictures", LoadRemainingPictures},
+    Step{"online table placeholders", services::PutOnlinePlaceholders},
     Step{"open the screen", OpenWindowedScreen},
     Step{"window icon", platform::SetWindowIcon},
     Step{"alpha blending", SelectAlphaBlend},
     Step{"audio system", CreateAudioSystem},
     Step{"sounds", services::LoadAllSounds},
     Step{"menu music volume", services::SetMenuMusicVolume},
+    Step{"read the settings", services::LoadSettings},
 };
 
 constexpr std::array kShutDown{
@@ -126,6 +138,7 @@ std::string WindowCaption() { return "Snatchkin: The Yule Caper - v" + std::stri
 int RunProgram() {
     try {
         Run(kStartUp);
+        AskForNameOnFirstRun();
         RunMainMenu();
     } catch (const platform::ProgramEnd&) {
         // EndProgram from anywhere ends the program as leaving the menu does.

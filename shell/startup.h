@@ -14,8 +14,8 @@ struct Step {
 };
 
 // Everything the main menu needs, in order: state, assets and their check,
-// pictures, terrain, screen, sounds. A step that cannot succeed throws
-// platform::FatalError.
+// pictures, terrain, the online table's placeholders, screen, sounds, the
+// settings file. A step that cannot succeed throws platform::FatalError.
 std::span<const Step> StartUpSteps();
 
 // After the main menu: save the settings, stop the sounds, close the window.
@@ -24,8 +24,9 @@ std::span<const Step> ShutDownSteps();
 // The window caption: "Snatchkin: The Yule Caper - v" and the game version.
 std::string WindowCaption();
 
-// Runs the start-up steps, the main menu until it returns (or EndProgram is
-// called) and the shut-down steps; returns the exit code. A start-up
+// Runs the start-up steps, the name editor while the stored name is the
+// default "player1" in any letter case, the main menu until it returns (or
+// EndProgram is called) and the shut-down steps; returns the exit code. A start-up
 // failure is reported on standard error and returns 1 after the shut-down
 // steps that need no settings.
 int RunProgram();

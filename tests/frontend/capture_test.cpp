@@ -14,6 +14,7 @@
 #include "shell/front_end.h"
 #include "shell/front_end_state.h"
 #include "shell/highscores.h"
+#include "shell/name_editor.h"
 #include "shell/play_game.h"
 
 namespace {
@@ -49,7 +50,14 @@ TEST(Capture, EveryScreen) {
         {"difficulty_easy", shell::SelectDifficulty, [] { services::Difficulty = 1; }, "", 2},
         {"story", shell::ShowStory, {}, "idle tap Space\n", 0},
         {"standin_game", shell::PlayGame, {}, "", 2},
-        {"standin_controls", shell::RedefineKeysScreen, {}, "", 2},
+        {"controls", shell::RedefineKeysScreen, {}, "", 2},
+        {"controls_asking_up",
+         shell::RedefineKeysScreen,
+         {},
+         "at 1 tap Tab\nidle press A\nidle press B\n",
+         3},
+        {"name_editor_first_run", [] { shell::EditPlayerName(1); }, {}, "", 2},
+        {"name_editor", [] { shell::EditPlayerName(0); }, [] { services::PlayerName = "Santa 2"; }, "", 2},
         {"standin_highscores", [] { shell::ShowHighscores(0); }, {}, "", 2},
     };
     std::filesystem::create_directories("captures");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/platform.h"
 #include "services/sound.h"
 #include "services/sound_state.h"
 #include "shell/front_end.h"
@@ -17,6 +18,7 @@ shell::HeadlessResult RunScreen(const ScreenRun& run) {
     headless.captures = run.captures;
     headless.frameLimit = run.frameLimit;
     headless.seed = run.seed;
+    headless.workDir = run.workDir;
     headless.program = [&run] {
         for (const shell::Step& step : shell::StartUpSteps()) step.run();
         if (run.setup) run.setup();
@@ -28,6 +30,17 @@ shell::HeadlessResult RunScreen(const ScreenRun& run) {
         for (const shell::Step& step : shell::ShutDownSteps()) step.run();
     };
     return shell::RunHeadless(headless);
+}
+
+platform::Pixels DrawnFrame(const std::function<void()>& draw) {
+    ScreenRun run;
+    run.captures = {0};
+    run.frameLimit = 1;
+    run.screen = [&draw] {
+        draw();
+        platform::ShowFrame();
+    };
+    return RunScreen(run).frameCaptures[0];
 }
 
 // The manager's own mark: set by a start, cleared by a stop, whether or not

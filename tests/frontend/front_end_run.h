@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/headless_run.h"
@@ -16,6 +17,7 @@ struct ScreenRun {
     std::function<void()> setup;   // runs after the start-up steps, before the screen
     std::function<void()> screen;  // what runs; empty: the main menu
     std::vector<int> captures;
+    std::string workDir;  // where settings.dat is read and written; empty: a new empty folder
     int frameLimit = 3000;
     // What the clock reads at start-up, so the generator's seed. The menu's
     // lanterns flicker by it; the captured screens were made with this one.
@@ -24,6 +26,10 @@ struct ScreenRun {
 
 // Runs the screen as the program runs the main menu.
 shell::HeadlessResult RunScreen(const ScreenRun& run);
+
+// One frame drawn by `draw` after the start-up steps, as a reference for
+// what a screen should show.
+platform::Pixels DrawnFrame(const std::function<void()>& draw);
 
 // Whether the sound was started and has not been stopped since (a one-shot
 // may have ended by itself meanwhile).

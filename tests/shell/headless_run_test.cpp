@@ -35,15 +35,18 @@ protected:
     fs::path dir;
 };
 
+// Runs start in a folder of their own, so each is a first run: the name
+// editor comes first, and Enter keeps the name.
 TEST_F(HeadlessRunTest, TheProgramShowsItsFirstFrameAndLeavesOnEscape) {
     shell::HeadlessRun run = Short();
-    run.script = "at 3 tap Escape\nat 4 tap Y\n";
+    run.script = "at 0 tap Enter\nat 4 tap Escape\nat 5 tap Y\n";
     run.captures = {0};
     run.captureDir = dir.string();
     shell::HeadlessResult result = shell::RunHeadless(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(result.ExitCode(), 0);
-    EXPECT_EQ(result.frames, 5) << "Escape in frame 3, the dialog's frame, Y, the menu's last frame";
+    EXPECT_EQ(result.frames, 6)
+        << "the name editor's frame, Escape in frame 4, the dialog's frame, Y, the menu's last frame";
 
     ASSERT_TRUE(fs::exists(dir / "frame-000000.png"));
     ASSERT_EQ(result.frameCaptures.count(0), 1u);
@@ -59,10 +62,10 @@ TEST_F(HeadlessRunTest, TheProgramShowsItsFirstFrameAndLeavesOnEscape) {
 
 TEST_F(HeadlessRunTest, TheCloseRequestLeavesTheMainScreen) {
     shell::HeadlessRun run = Short();
-    run.script = "at 2 close\n";
+    run.script = "at 0 tap Enter\nat 2 close\n";
     shell::HeadlessResult result = shell::RunHeadless(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
-    EXPECT_EQ(result.frames, 2);
+    EXPECT_EQ(result.frames, 2) << "the name editor's frame, then the menu's, which reads the close";
 }
 
 TEST_F(HeadlessRunTest, StartUpCaptionsTheWindowSetsTheIconAndSeedsFromTheClock) {
@@ -72,7 +75,7 @@ TEST_F(HeadlessRunTest, StartUpCaptionsTheWindowSetsTheIconAndSeedsFromTheClock)
         std::uint32_t randomState = 0;
         shell::HeadlessRun run = Short();
         run.seed = seed;
-        run.script = "at 0 tap Escape\nat 1 tap Y\n";
+        run.script = "at 0 tap Enter\nat 2 tap Escape\nat 3 tap Y\n";
         run.program = [&] {
             auto& headless = static_cast<platform::HeadlessBackend&>(platform::CurrentBackend());
             EXPECT_EQ(shell::RunProgram(), 0);

@@ -30,7 +30,8 @@ TEST(HeadlessTool, WritesTheFirstFrameAndTheDump) {
     fs::remove_all(dir);
     fs::create_directories(dir / "game");
     std::ofstream(dir / "script.txt")
-        << "# leave the main menu: Escape asks, Y answers\nat 2 tap Escape\nat 3 tap Y\n";
+        << "# a first run: Enter keeps the name\nat 0 tap Enter\n"
+        << "# leave the main menu: Escape asks, Y answers\nat 3 tap Escape\nat 4 tap Y\n";
     std::string paths = " --script " + (dir / "script.txt").string() + " --dir " + (dir / "game").string() +
                         " --capture 0-1 --capture-dir " + dir.string() + " --dump " +
                         (dir / "dump.txt").string();
