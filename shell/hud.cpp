@@ -23,7 +23,11 @@ std::string ScoreText(int score) {
 }
 
 void DrawLevelAndHud() {
+    // The level picture has no see-through pixel: copied without blending it
+    // gives the same pixels for a fraction of the cost of a blended copy.
+    platform::SelectBlend(platform::BlendMode::Solid);
     platform::DrawFrame(assets::kLevelPicture, 0, 0, world::ScreenHalf);
+    platform::SelectBlend(platform::BlendMode::Alpha);
     // The wall stands on the left half only.
     if (actors::WallStrength > 0 && world::ScreenHalf == 0)
         platform::DrawFrame(assets::kWallSheet, kWallX, kWallY, actors::WallStrength);

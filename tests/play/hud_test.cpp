@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "actors/effects.h"
+#include "actors/items.h"
 #include "assets/asset_names.h"
+#include "platform/backend.h"
+#include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/startup.h"
+#include "tests/play/play_fixture.h"
 #include "tests/play/play_run.h"
 #include "world/game_progress.h"
+#include "world/view.h"
 
 namespace {
 
@@ -70,6 +75,46 @@ TEST(DisplayLine, ReadsTheScoreInSixDigitsBesideLivesBonusAndLevel) {
         ASSERT_EQ(result.frameCaptures.count(3), 1u) << result.message;
         EXPECT_TRUE(TopRows(result.frameCaptures[3]) == TopRows(ExpectedLine(c.shown)))
             << "score " << c.score;
+    }
+}
+
+platform::Pixels Screen() {
+    return dynamic_cast<platform::HeadlessBackend&>(platform::CurrentBackend()).Capture();
+}
+
+// The game screen between what lies under it and what is drawn over it with
+// half opacity, in play's blend mode.
+platform::Pixels DrawnBetween(void (*drawScreen)()) {
+    platform::SelectBlend(platform::BlendMode::Alpha);
+    platform::ClearScreen();
+    platform::SetDrawColour(255, 0, 0);
+    platform::DrawEllipse(100, 100, 300, 200);
+    platform::SetDrawColour(255, 255, 255);
+    drawScreen();
+    platform::SetDrawAlpha(0.5);
+    platform::DrawFrame(assets::kItemsSheet, 500, 500, 1);
+    platform::SetDrawAlpha(1.0);
+    return Screen();
+}
+
+using HudTest = play_test::PlayFixture;
+
+TEST_F(HudTest, TheLevelGivesTheSamePixelsAsABlendedCopyAndBlendingStaysOn) {
+    actors::WallStrength = 3;
+    world::Score = 250;
+    for (int half : {0, 1}) {
+        world::ScreenHalf = half;
+        const platform::Pixels ours = DrawnBetween(shell::DrawLevelAndHud);
+        const platform::Pixels blended = DrawnBetween([] {
+            platform::DrawFrame(assets::kLevelPicture, 0, 0, world::ScreenHalf);
+            if (world::ScreenHalf == 0)
+                platform::DrawFrame(assets::kWallSheet, 808, 570, actors::WallStrength);
+            platform::DrawFontText("Score: 000250", 0, 0.25, 16);
+            platform::DrawFontText("Lives: 0", 20, 0.25, 16);
+            platform::DrawFontText("Bonus: 0", 36, 0.25, 16);
+            platform::DrawFontText("Level: 0", 55, 0.25, 16);
+        });
+        EXPECT_TRUE(ours.argb == blended.argb) << "half " << half;
     }
 }
 
