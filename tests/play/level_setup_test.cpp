@@ -10,6 +10,7 @@
 #include "actors/elves.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
+#include "platform/random.h"
 #include "tests/play/level_checks.h"
 #include "tests/play/play_fixture.h"
 #include "world/carts.h"
@@ -89,6 +90,29 @@ TEST_F(LevelSetupTest, ALostLifeKeepsItemsWheelbarrowAndWallAndRebuildsTheRest) 
     EXPECT_EQ(play_test::ElvesMismatch(actors::ElfList, 4), "");
     // The old effects are gone; the new elves' arrival poofs are all that is left.
     EXPECT_EQ(actors::PoofList.size(), actors::ElfList.size());
+}
+
+TEST_F(LevelSetupTest, RandomDrawsComeInTheOrderItemsCartsLampsThenElves) {
+    // Every later random number depends on this order: each item's bobbing
+    // phase, then each cart's frame and frame delay, then each lamp's.
+    world::Level = 1;
+    platform::SeedRandom(4242);
+    actors::SetupLevel(1);
+    platform::SeedRandom(4242);
+    for (const actors::items& item : actors::ItemList)
+        ASSERT_EQ(item.bounce, platform::RandomInt(180, 1)) << "item bobbing";
+    for (const world::carts& cart : world::CartList) {
+        ASSERT_EQ(cart.frame, platform::RandomInt(0, 4)) << "cart frame";
+        ASSERT_EQ(cart.framedelay, platform::RandomInt(0, 4)) << "cart frame delay";
+    }
+    for (const world::lamps& lamp : world::LampList) {
+        ASSERT_EQ(lamp.frame, platform::RandomInt(0, 3)) << "lamp frame";
+        ASSERT_EQ(lamp.framedelay, platform::RandomInt(0, 10)) << "lamp frame delay";
+    }
+    // The first elf's spawn point is the next draw.
+    const int spawn = platform::RandomInt(1, world::ElfSpawnCount) - 1;
+    EXPECT_EQ(actors::ElfList.front().Xpos, world::ElfSpawnTable[2 * spawn]);
+    EXPECT_EQ(actors::ElfList.front().Ypos, world::ElfSpawnTable[2 * spawn + 1]);
 }
 
 TEST_F(LevelSetupTest, EveryPerLifeValueStartsAgain) {
