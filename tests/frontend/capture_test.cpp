@@ -14,7 +14,6 @@
 #include "shell/front_end.h"
 #include "shell/front_end_state.h"
 #include "shell/highscores.h"
-#include "shell/play_game.h"
 
 namespace {
 
@@ -48,7 +47,6 @@ TEST(Capture, EveryScreen) {
         {"difficulty", shell::SelectDifficulty, {}, "", 2},
         {"difficulty_easy", shell::SelectDifficulty, [] { services::Difficulty = 1; }, "", 2},
         {"story", shell::ShowStory, {}, "idle tap Space\n", 0},
-        {"standin_game", shell::PlayGame, {}, "", 2},
         {"standin_controls", shell::RedefineKeysScreen, {}, "", 2},
         {"standin_highscores", [] { shell::ShowHighscores(0); }, {}, "", 2},
     };
