@@ -9,7 +9,8 @@ namespace actors {
 void UpdateCarts();
 
 // The panel explaining how to get out, shown at the first boarding of a game
-// before the cart takes him in.
+// before the cart takes him in: waits for a key, then locks him in for 40
+// frames. Does nothing once shown in this game (FirstCartInfo 0).
 void ShowCartInfo();
 
 }  // namespace actors

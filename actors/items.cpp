@@ -9,6 +9,7 @@ namespace actors {
 std::vector<items> ItemList;
 int Carried, CarriedAxeLife, PackagesLeft, PushingBarrow, BarrowX, BarrowY, PushFrame, PushTimer, Chopping,
     WallStrength, LevelDone;
+double LastBobOffset;
 
 void CreateItem(int x, int y, int whichtype, int falling) {
     items item;
@@ -48,6 +49,7 @@ void ResetItems() {
     for (int* v : {&Carried, &CarriedAxeLife, &PackagesLeft, &PushingBarrow, &BarrowX, &BarrowY, &PushFrame,
                    &PushTimer, &Chopping, &WallStrength, &LevelDone})
         *v = 0;
+    LastBobOffset = 0;
 }
 
 const platform::StateRegistration kRegistration([] {
@@ -55,12 +57,13 @@ const platform::StateRegistration kRegistration([] {
         const char* name;
         const int& variable;
     };
-    for (const Int& v : {Int{"Carried", Carried}, Int{"CarriedAxeLife", CarriedAxeLife},
-                         Int{"PackagesLeft", PackagesLeft}, Int{"PushingBarrow", PushingBarrow},
-                         Int{"BarrowX", BarrowX}, Int{"BarrowY", BarrowY}, Int{"PushFrame", PushFrame},
-                         Int{"PushTimer", PushTimer}, Int{"Chopping", Chopping},
-                         Int{"WallStrength", WallStrength}, Int{"LevelDone", LevelDone}})
+    for (const Int& v :
+         {Int{"Carried", Carried}, Int{"CarriedAxeLife", CarriedAxeLife}, Int{"PackagesLeft", PackagesLeft},
+          Int{"PushingBarrow", PushingBarrow}, Int{"BarrowX", BarrowX}, Int{"BarrowY", BarrowY},
+          Int{"PushFrame", PushFrame}, Int{"PushTimer", PushTimer}, Int{"Chopping", Chopping},
+          Int{"WallStrength", WallStrength}, Int{"LevelDone", LevelDone}})
         platform::RegisterDumpInt(v.name, v.variable);
+    platform::RegisterDumpValue("LastBobOffset", [] { return platform::DumpNumber(LastBobOffset); });
     platform::RegisterDumpObjects("items", ItemList, ItemFields);
     platform::RegisterReset(ResetItems);
 });

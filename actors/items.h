@@ -7,12 +7,12 @@
 namespace actors {
 
 struct items {
-    int x = 0, y = 0;     // top-left corner of the 32 by 32 frame, world pixels
-    int whichtype = 0;    // 1 present, 2 big present, 3 axe
-    int timerdelay = 0;   // no rule reads or changes it
-    int bounce = 0;       // bobbing phase in degrees, 0-359
-    int AxeLife = 0;      // an axe's life when picked up
-    int falling = 0;      // 1 while it drops to the floor below
+    int x = 0, y = 0;    // top-left corner of the 32 by 32 frame, world pixels
+    int whichtype = 0;   // 1 present, 2 big present, 3 axe
+    int timerdelay = 0;  // no rule reads or changes it
+    int bounce = 0;      // bobbing phase in degrees, 0-359
+    int AxeLife = 0;     // an axe's life when picked up
+    int falling = 0;     // 1 while it drops to the floor below
 };
 
 extern std::vector<items> ItemList;
@@ -27,6 +27,10 @@ extern int Chopping;              // 1 while he chops at the wall
 extern int WallStrength;          // blows the wall can still take; it stands while above 0
 extern int LevelDone;             // 1 once he has pushed the wheelbarrow out
 
+// The bob offset (-8.0 to 8.0) that UpdateItems computed for the last item of
+// the list. A pick-up places its burst with this value, whichever item it takes.
+extern double LastBobOffset;
+
 // Appends an item with a random bobbing phase (1-180); an axe gets life 400.
 // Every dropped or lost load comes back into the world through here.
 void CreateItem(int x, int y, int whichtype, int falling);
@@ -34,20 +38,23 @@ void CreateItem(int x, int y, int whichtype, int falling);
 // Appends an axe that keeps the life it had in his hands.
 void CreateAxe(int x, int y, int life);
 
-// Once per frame: recounts PackagesLeft, moves falling items (crushing elves)
-// and draws every item on the half shown.
+// Once per frame (also in the falling and dying sequences): recounts
+// PackagesLeft, moves falling items (crushing the elves they touch) and draws
+// every item lying on the half shown.
 void UpdateItems();
 
 // Once per frame: the wheelbarrow, resting or lifted.
 void DrawWheelbarrow();
 
-// The fire button's actions, tried by the hero's update in this order.
+// The fire button's actions, tried by the hero's update in this order; each
+// checks its own conditions and does nothing when they do not hold.
 void LeaveAxeAtHandle();     // fire at a handle while carrying a live axe
 void ToggleBarrowHandles();  // taking and releasing the wheelbarrow's handles
 void UseCarried();           // putting the axe down, delivering or dropping a present
-void PickUp();               // at most one item per press
+void PickUp();               // at most one item per press; not after grabbing a handle
 
-// A chop that lands on the wall (called from the hero's drawing).
+// A chop that lands on the wall: the hero's drawing calls it once per chopping
+// cycle. The blow that takes the strength below 0 leaves the axe behind.
 void LandWallBlow();
 
 }  // namespace actors

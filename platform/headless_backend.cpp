@@ -25,6 +25,7 @@ SDL_Renderer* HeadlessBackend::Open(int width, int height, bool fullScreen) {
 void HeadlessBackend::Present() {
     if (renderer_) SDL_RenderPresent(renderer_);
     if (config_.captures.count(frame_) && config_.onCapture) config_.onCapture(frame_, Capture());
+    if (config_.onFrame) config_.onFrame(frame_);
     ++frame_;
     pollsSinceFrame_ = 0;
     pollsSinceMark_ = 0;

@@ -21,6 +21,9 @@ struct HeadlessConfig {
     int frameLimit = 0;      // stop after this many frames; 0 for no limit
     std::set<int> captures;  // frame numbers, 0 the first frame shown
     std::function<void(int frame, Pixels picture)> onCapture;
+    // Called after every shown frame (and its capture) with its number, before
+    // the frame limit can stop the run: how a test prepares a state of play.
+    std::function<void(int frame)> onFrame;
     Date today{24, 12, 2026};  // what TodayText answers
 };
 

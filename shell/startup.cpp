@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 
+#include "actors/junction_network.h"
 #include "assets/asset_table.h"
 #include "assets/registry.h"
 #include "platform/platform.h"
@@ -20,6 +21,7 @@
 #include "shell/level_music.h"
 #include "shell/name_editor.h"
 #include "world/game_progress.h"
+#include "world/junctions.h"
 #include "world/terrain.h"
 #include "world/view.h"
 
@@ -110,6 +112,9 @@ constexpr std::array kStartUp{
     Step{"audio system", CreateAudioSystem},
     Step{"sounds", services::LoadAllSounds},
     Step{"menu music volume", services::SetMenuMusicVolume},
+    // The object lists start empty with their owners; these two live for the whole run.
+    Step{"junctions", world::LoadJunctions},
+    Step{"path grid", actors::LoadPathGrid},
     Step{"read the settings", services::LoadSettings},
 };
 

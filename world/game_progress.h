@@ -15,6 +15,12 @@ extern int BonusTick;
 extern int Dying;
 extern int GameState;
 
+// GameState: 0 while playing; from 5 on the game is over and its loop ends.
+inline constexpr int kPlaying = 0;
+inline constexpr int kQuitToMenu = 5;
+inline constexpr int kGameOver = 6;         // the personal best stands
+inline constexpr int kGameOverNewBest = 7;  // the score beat the personal best
+
 // The blinking all-packages message's frame counter (0..60), whether the
 // level-complete jingle has started for this level, and 1 until the minecart
 // panel has been shown in this game.

@@ -15,7 +15,6 @@
 #include "shell/front_end_state.h"
 #include "shell/highscores.h"
 #include "shell/name_editor.h"
-#include "shell/play_game.h"
 
 namespace {
 
@@ -49,7 +48,6 @@ TEST(Capture, EveryScreen) {
         {"difficulty", shell::SelectDifficulty, {}, "", 2},
         {"difficulty_easy", shell::SelectDifficulty, [] { services::Difficulty = 1; }, "", 2},
         {"story", shell::ShowStory, {}, "idle tap Space\n", 0},
-        {"standin_game", shell::PlayGame, {}, "", 2},
         {"controls", shell::RedefineKeysScreen, {}, "", 2},
         {"controls_asking_up",
          shell::RedefineKeysScreen,

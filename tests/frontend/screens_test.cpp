@@ -66,7 +66,7 @@ TEST(PlayFromTheMenu, EscapeOnTheDifficultyScreenStartsTheGame) {
 
 TEST(PlayFromTheMenu, AfterTheGameTheMenuTuneReturnsAndTheNextTuneIsDue) {
     ScreenRun run;
-    run.script = "at 2 tap Enter\nat 5 tap Enter\nidle tap Space\nat 12 tap Space\n";
+    run.script = "at 2 tap Enter\nat 5 tap Enter\nidle tap Space\nat 12 tap Escape\nafter 1 tap Y\n";
     run.frameLimit = 40;
     auto result = RunScreen(run);
     EXPECT_EQ(result.end, End::FrameLimit) << result.message;
@@ -78,7 +78,7 @@ TEST(PlayFromTheMenu, AfterTheGameTheMenuTuneReturnsAndTheNextTuneIsDue) {
 
 TEST(PlayFromTheMenu, WithMusicOffNoTuneStartsAndTheTuneIndexStays) {
     ScreenRun run;
-    run.script = "at 2 tap Enter\nat 5 tap Enter\nidle tap Space\nat 12 tap Space\n";
+    run.script = "at 2 tap Enter\nat 5 tap Enter\nidle tap Space\nat 12 tap Escape\nafter 1 tap Y\n";
     run.frameLimit = 40;
     run.setup = [] { services::MusicOn = 0; };
     RunScreen(run);

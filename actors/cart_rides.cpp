@@ -1,0 +1,117 @@
+// The minecarts in motion: rolling between their limits, carrying a rider,
+// running the hero down, and the panel shown at the first boarding of a game.
+#include "actors/cart_rides.h"
+
+#include <string_view>
+
+#include "actors/effects.h"
+#include "actors/elves.h"
+#include "actors/hero_state.h"
+#include "actors/items.h"
+#include "assets/asset_names.h"
+#include "platform/platform.h"
+#include "services/key_scan.h"
+#include "services/sound_effects.h"
+#include "world/carts.h"
+#include "world/game_progress.h"
+#include "world/view.h"
+
+namespace actors {
+namespace {
+
+constexpr int kCartSpeed = 2;
+constexpr int kRollFrames = 5;   // frames 0-4; the rider's frames follow at 5-9
+constexpr int kRollDelay = 8;    // a new rolling frame every ninth frame
+constexpr int kRiderFrames = 5;  // ManInside while he rides
+constexpr int kPanelX = 284, kPanelY = 284;
+// Every cart counts the lock down once a frame, so with three carts the
+// panel keeps him in for 40 frames.
+constexpr int kPanelLock = 120;
+constexpr int kLostLoadBurst = 3;  // yellow fragments
+constexpr int kEmptyHandedSpeed = 3;
+
+constexpr std::string_view kHitSound = assets::PlayName(assets::kHitMineCartSound);
+constexpr std::string_view kDeadSound = assets::PlayName(assets::kDeadSound);
+constexpr std::string_view kDropSound = assets::PlayName(assets::kDropPackageSound);
+constexpr std::string_view kPanelSound = assets::PlayName(assets::kCartInfoSound);
+
+void Roll(world::carts& cart) {
+    if (cart.xpos == cart.xmin) cart.speed = kCartSpeed;
+    if (cart.xpos == cart.xmax) cart.speed = -kCartSpeed;
+    cart.xpos += cart.speed;
+}
+
+void DrawCart(const world::carts& cart) {
+    platform::DrawFrame(assets::kMinecartSheet, cart.xpos - 1024 * world::ScreenHalf, cart.ypos,
+                        cart.frame + cart.ManInside);
+}
+
+void Animate(world::carts& cart) {
+    if (++cart.framedelay <= kRollDelay) return;
+    cart.framedelay = 0;
+    cart.frame = (cart.frame + 1) % kRollFrames;
+}
+
+// No cart harms him in a cart, at a handle, just after getting out or dying.
+bool HeroCanBeHit() { return InCart == 0 && Hanging == 0 && CartExitGrace == 0 && world::Dying == 0; }
+
+bool Touches(const world::carts& cart) {
+    return platform::FramesCollide(assets::kHeroSheet, HeroX, HeroY, AxeRowBase + 5 * HeroDir,
+                                   assets::kMinecartSheet, cart.xpos, cart.ypos, 0);
+}
+
+// Standing at the cart's height with his middle over the cart's middle, the
+// cart rolls through him (he has just climbed out of it).
+bool Spared(const world::carts& cart) {
+    const int middle = HeroX + 32;
+    return HeroY == cart.ypos && cart.xpos + 4 < middle && middle < cart.xpos + 60;
+}
+
+// The load in his hands falls where he was hit.
+void LoseLoad() {
+    SpawnParticleBurst(HeroX + 16, HeroY + 16, kLostLoadBurst);
+    services::PlayEffect(kDropSound);
+    CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
+    Carried = 0;
+    HeroSpeed = kEmptyHandedSpeed;
+}
+
+void HitHero() {
+    services::PlayEffect(kHitSound);
+    services::PlayEffect(kDeadSound);
+    world::Dying = 1;
+    if (Carried > 0) LoseLoad();
+}
+
+}  // namespace
+
+void UpdateCarts() {
+    for (world::carts& cart : world::CartList) {
+        Roll(cart);
+        DrawCart(cart);
+        Animate(cart);
+        if (cart.ManInside == kRiderFrames) HeroX = cart.xpos;  // the cart's frames show him
+        if (CartLock > 0) --CartLock;
+        if (HeroCanBeHit() && Touches(cart) && !Spared(cart)) HitHero();
+    }
+}
+
+void ShowCartInfo() {
+    if (world::FirstCartInfo != 1) return;
+    // The carts (not drawn yet this frame) and the elves go on top of the
+    // frame as they stand: nothing moves and nobody is hit behind the panel.
+    for (const world::carts& cart : world::CartList) DrawCart(cart);
+    DrawElvesOnly();
+    platform::DrawFrame(assets::kMinecartInfoPicture, kPanelX, kPanelY, 0);
+    services::PlayEffect(kPanelSound);
+    platform::ShowFrame();
+    platform::WaitMs(100);
+    platform::ClearKeys();
+    services::WaitForAnyKey();
+    platform::WaitMs(50);
+    platform::ClearKeys();
+    world::FirstCartInfo = 0;
+    CartLock = kPanelLock;
+}
+
+}  // namespace actors

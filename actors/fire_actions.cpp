@@ -1,0 +1,131 @@
+// What the fire button does with the load: leaving the axe at a handle, the
+// wheelbarrow's handles, putting down, delivering or dropping what he carries,
+// and picking up an item.
+#include <algorithm>
+#include <cmath>
+
+#include "actors/effects.h"
+#include "actors/hero_state.h"
+#include "actors/items.h"
+#include "assets/asset_names.h"
+#include "platform/platform.h"
+#include "services/settings_values.h"
+#include "services/sound_effects.h"
+#include "world/game_progress.h"
+#include "world/terrain.h"
+
+namespace actors {
+namespace {
+
+constexpr int kEmptyHandedSpeed = 3;
+constexpr int kFreshBonus = 4000;  // a delivery starts the time allowance again
+
+void Play(std::string_view asset) { services::PlayEffect(assets::PlayName(asset)); }
+
+// Where the hero must stand to tip his present into the wheelbarrow: his top
+// within 3 rows of its top, his centre column strictly inside its middle.
+bool AtBarrowMouth() {
+    return BarrowY - 4 < HeroY && HeroY < BarrowY + 4 && BarrowX + 16 < HeroX + 32 &&
+           HeroX + 32 < BarrowX + 48;
+}
+
+// Solid ground just below his feet, and not in the wall's doorway: the axe
+// cannot stand on a ladder, a ladder crossing or where the wall was.
+bool AxeCanStandHere() {
+    return HeroDir < 2 && world::GroundSolid(HeroX + 32, HeroY + 70) && !(HeroX == 823 && HeroY == 560);
+}
+
+void PutAxeDown() {
+    if (CarriedAxeLife <= 0 || !AxeCanStandHere()) return;
+    CreateAxe(HeroX + 32, HeroY + 32, CarriedAxeLife);
+    Play(assets::kDropAxeSound);
+    Carried = 0;
+    HeroSpeed = kEmptyHandedSpeed;
+}
+
+void Deliver() {
+    Play(assets::kItemPlacedInWheelbarrowSound);
+    Play(assets::kPackageCollectedSound);
+    world::Score += Carried == 2 ? 1000 : 250;
+    SpawnParticleBurst(HeroX + 16, HeroY + 16, 3);
+    world::Bonus = kFreshBonus;
+    Carried = 0;
+    HeroSpeed = kEmptyHandedSpeed;
+}
+
+// The present falls from his hands to the floor below him.
+void DropPresent() {
+    Play(assets::kDropPackageSound);
+    CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
+    Carried = 0;
+    HeroSpeed = kEmptyHandedSpeed;
+}
+
+// His speed with the load: a big present slows him most; on Easy nothing does.
+int SpeedCarrying(int whichtype) {
+    if (services::Difficulty == 1) return kEmptyHandedSpeed;
+    return whichtype == 2 ? 1 : 2;
+}
+
+// His standing picture touches the item's pick-up outline.
+bool Touches(const items& item) {
+    return platform::RectsOverlap(HeroX + 8, HeroY, 48, 64, item.x, item.y, 32, 32) &&
+           platform::FramesCollide(assets::kHeroSheet, HeroX, HeroY, 5 * HeroDir, assets::kItemsSheet, item.x,
+                                   item.y, 0);
+}
+
+void Take(std::size_t index) {
+    const items item = ItemList[index];
+    SpawnParticleBurst(item.x, static_cast<int>(std::trunc(item.y - 8 - LastBobOffset)), 0);
+    Carried = item.whichtype;
+    if (item.whichtype == 3) CarriedAxeLife = item.AxeLife;
+    HeroSpeed = SpeedCarrying(item.whichtype);
+    ItemList.erase(ItemList.begin() + static_cast<std::ptrdiff_t>(index));
+    bool presentsLeft =
+        std::any_of(ItemList.begin(), ItemList.end(), [](const items& i) { return i.whichtype == 1; });
+    Play(presentsLeft ? assets::kItemCollectSound : assets::kFinalItemCollectSound);
+}
+
+}  // namespace
+
+void LeaveAxeAtHandle() {
+    if (Carried != 3 || CarriedAxeLife <= 0) return;
+    CreateAxe(HeroX + 48, HeroY + 32, CarriedAxeLife);
+    Carried = 0;
+    Play(assets::kDropAxeSound);
+    Play(assets::kHandleUpSound);
+    HeroSpeed = kEmptyHandedSpeed;
+}
+
+void ToggleBarrowHandles() {
+    if (HeroDir != 0 || !platform::RectsOverlap(HeroX + 28, HeroY, 12, 64, BarrowX, BarrowY, 10, 64)) return;
+    PushingBarrow = PushingBarrow == 1 ? 0 : 1;
+    if (PushingBarrow == 1) {
+        Play(assets::kHandleUpSound);
+        BarrowX = HeroX + 36;
+    } else {
+        Play(assets::kHandleDownSound);
+    }
+}
+
+void UseCarried() {
+    if (Carried == 3) {
+        PutAxeDown();
+    } else if (Carried == 1 || Carried == 2) {
+        if (AtBarrowMouth())
+            Deliver();
+        else
+            DropPresent();
+    }
+}
+
+void PickUp() {
+    if (Carried != 0) return;
+    for (std::size_t i = 0; i < ItemList.size(); ++i) {
+        if (!Touches(ItemList[i])) continue;
+        Take(i);
+        return;  // one item per press
+    }
+}
+
+}  // namespace actors

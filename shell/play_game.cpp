@@ -1,0 +1,95 @@
+// PlayGame: one game, one frame of play per pass, until it is over, quit or
+// the window's close request is read.
+#include "shell/play_game.h"
+
+#include "actors/cart_rides.h"
+#include "actors/effects.h"
+#include "actors/elves.h"
+#include "actors/hero.h"
+#include "actors/hero_drawing.h"
+#include "actors/hero_state.h"
+#include "actors/items.h"
+#include "actors/level_setup.h"
+#include "actors/lift_rides.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "shell/bonus_countdown.h"
+#include "shell/dialogs.h"
+#include "shell/hero_fall.h"
+#include "shell/hud.h"
+#include "shell/level_complete.h"
+#include "shell/life_lost.h"
+#include "shell/sound_cues.h"
+#include "world/game_progress.h"
+#include "world/lamps.h"
+
+namespace shell {
+namespace {
+
+void StartGame() {
+    world::Score = 0;
+    world::Lives = 3;
+    world::Level = 1;
+    world::Bonus = 4000;
+    world::BonusTick = 0;
+    world::Dying = 0;
+    world::GameState = world::kPlaying;
+    actors::Falling = 0;
+    world::FirstCartInfo = 1;
+    actors::CartKeyDelay = 60;
+    world::LevelJinglePlayed = 0;
+    actors::SetupLevel(1);
+}
+
+// Escape asks whether to leave. Only a game still in play asks: answering no
+// must not bring back a game that ended earlier in this frame.
+void CheckQuitKey() {
+    if (world::GameState != world::kPlaying) return;
+    if (platform::KeyHitCount(platform::kKeyEscape) == 0) return;
+    PlayEffect(kClickSound);
+    platform::WaitMs(100);
+    platform::ClearKeys();
+    world::GameState = RunConfirmDialog("Exit back to menu?") ? world::kQuitToMenu : world::kPlaying;
+}
+
+// Each pass updates and draws its objects, so this is also the drawing order,
+// from back to front.
+void PlayOneFrame() {
+    platform::ClearScreen();
+    actors::UpdateHero();
+    DrawLevelAndHud();
+    actors::UpdateLifts();
+    world::UpdateLamps();
+    actors::UpdateParticles();
+    actors::DrawWheelbarrow();
+    actors::UpdateElves();
+    actors::DrawElves();
+    actors::UpdateItems();
+    actors::DrawHero(0);
+    actors::UpdatePoofs();
+    RunHeroFall();
+    HandleLifeLost();
+    actors::UpdateCarts();
+    CheckLevelComplete();
+    actors::CheckElfRails();
+    CountDownBonus();
+    CheckQuitKey();
+    platform::ShowFrame();
+}
+
+// Quit (5) and game over (6, 7) end the game; so does the window's close request.
+bool GameEnded() { return world::GameState >= world::kQuitToMenu || platform::CloseRequested(); }
+
+}  // namespace
+
+void PlayGame() {
+    StartGame();
+    do {
+        PlayOneFrame();
+    } while (!GameEnded());
+    platform::WaitMs(125);
+    platform::ClearKeys();
+    PlayEffect(kClickSound);
+}
+
+}  // namespace shell

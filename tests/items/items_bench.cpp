@@ -1,0 +1,45 @@
+// Per-frame costs of the items and effects on the headless back end: the 23
+// items of a level, and the fragments of a breaking wall (three bursts).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "actors/effects.h"
+#include "actors/items.h"
+#include "platform/platform.h"
+#include "platform/state_registry.h"
+#include "shell/startup.h"
+#include "world/level_tables.h"
+
+namespace {
+
+void StartUp() {
+    platform::ResetAllState();
+    for (const shell::Step& step : shell::StartUpSteps()) step.run();
+    platform::SelectBlend(platform::BlendMode::Alpha);  // as in play
+}
+
+void BM_ItemsOfALevel(benchmark::State& state) {
+    StartUp();
+    auto layout = world::ItemLayoutTable(1);
+    for (int i = 0; i < layout[0]; ++i)
+        actors::CreateItem(layout[1 + 3 * i], layout[2 + 3 * i], layout[3 + 3 * i], 0);
+    for (auto _ : state) actors::UpdateItems();
+}
+BENCHMARK(BM_ItemsOfALevel)->Unit(benchmark::kMicrosecond);
+
+void BM_BreakingWallFragments(benchmark::State& state) {
+    StartUp();
+    for (int y : {560, 580, 600}) actors::SpawnParticleBurst(823, y, 1);
+    const std::vector<actors::particles> fresh = actors::ParticleList;
+    state.counters["fragments"] = static_cast<double>(fresh.size());
+    for (auto _ : state) {
+        actors::ParticleList = fresh;
+        actors::UpdateParticles();
+    }
+}
+BENCHMARK(BM_BreakingWallFragments)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,46 @@
+// Helpers for the lift, cart and lamp tests.
+#include "tests/rides/rides_fixture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "actors/elves.h"
+#include "actors/hero_state.h"
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+#include "services/settings_values.h"
+#include "services/sound_state.h"
+
+namespace rides_test {
+
+platform::Pixels Screen() {
+    return static_cast<platform::HeadlessBackend&>(platform::CurrentBackend()).Capture();
+}
+
+int LitPixelsIn(const platform::Pixels& picture, const Box& box) {
+    int lit = 0;
+    for (int y = std::max(box.y, 0); y < std::min(box.y + box.h, picture.height); ++y)
+        for (int x = std::max(box.x, 0); x < std::min(box.x + box.w, picture.width); ++x)
+            if ((picture.At(x, y) & 0xFFFFFF) != 0) ++lit;
+    return lit;
+}
+
+bool Started(std::string_view shortName) {
+    std::string key(shortName);
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const services::Sound& s : services::SoundList)
+        if (s.FX == key) return s.isplay == 1;
+    return false;
+}
+
+void RidesFixture::SetUp() {
+    PlayFixture::SetUp();
+    services::SoundOn = 1;
+    actors::ElfList.clear();
+    actors::HeroX = 100;
+    actors::HeroY = 32;
+    platform::ClearScreen();
+}
+
+}  // namespace rides_test
