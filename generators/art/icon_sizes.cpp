@@ -4,11 +4,6 @@
 #include <cstdint>
 #include <numeric>
 
-#include "assets/asset_names.h"
-#include "assets/asset_table.h"
-#include "generators/art/canvas.h"
-#include "generators/art/sheets.h"
-
 namespace art {
 namespace {
 
@@ -50,14 +45,6 @@ platform::Pixels IconAtSize(const platform::Pixels& icon, int size) {
             out.At(x, y) = sum.Average(static_cast<std::uint64_t>(cellsPerOutput) * cellsPerOutput);
         }
     return out;
-}
-
-platform::Pixels PaintWindowIcon() {
-    const assets::AssetInfo& info = *assets::FindAsset(assets::kIconPicture);
-    platform::Pixels icon = BlankPicture(info.width, info.height);
-    Canvas canvas(icon);
-    PainterOf(info.name)(canvas, info);
-    return icon;
 }
 
 }  // namespace art

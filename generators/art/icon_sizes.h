@@ -16,7 +16,4 @@ inline constexpr std::array kDesktopIconSizes{16, 24, 32, 48, 64, 128, 256};
 // stay sharp and smaller sizes keep the edges smooth.
 platform::Pixels IconAtSize(const platform::Pixels& icon, int size);
 
-// The window icon as the art generator paints it, at its own size.
-platform::Pixels PaintWindowIcon();
-
 }  // namespace art

@@ -41,14 +41,4 @@ TEST(IconSizes, AveragesWhatEachPixelCoversWithBlackAsTransparent) {
     }
 }
 
-TEST(IconSizes, TheWindowIconHasClearCornersAndAnOpaqueMiddleAtEverySize) {
-    const platform::Pixels icon = art::PaintWindowIcon();
-    for (int size : art::kDesktopIconSizes) {
-        platform::Pixels scaled = art::IconAtSize(icon, size);
-        EXPECT_EQ(scaled.At(0, 0) >> 24, 0u) << size;
-        EXPECT_EQ(scaled.At(size - 1, size - 1) >> 24, 0u) << size;
-        EXPECT_EQ(scaled.At(size / 2, size / 2) >> 24, 0xFFu) << size;
-    }
-}
-
 }  // namespace

@@ -62,6 +62,14 @@ std::string ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The picture in a PNG file; an empty one when it does not decode.
+platform::Pixels DecodeFile(const fs::path& path) {
+    const std::string png = ReadAll(path);
+    platform::Pixels pixels;
+    platform::DecodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, pixels);
+    return pixels;
+}
+
 class Install : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,15 +104,19 @@ TEST_F(Install, PutsEveryFileUnderThePrefix) {
         EXPECT_EQ(::access((prefix / program).c_str(), X_OK), 0) << program;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const std::string side = std::to_string(size);
-        const std::string png =
-            ReadAll(prefix / "share/icons/hicolor" / (side + "x" + side) / "apps/snatchkin.png");
-        platform::Pixels icon;
-        ASSERT_TRUE(
-            platform::DecodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, icon));
+        const platform::Pixels icon =
+            DecodeFile(prefix / "share/icons/hicolor" / (side + "x" + side) / "apps/snatchkin.png");
         EXPECT_EQ(icon.width, size);
         EXPECT_EQ(icon.height, size);
         EXPECT_EQ(icon.At(0, 0) >> 24, 0u) << "the corners of the " << side << " icon are clear";
     }
+    // At its own size the desktop's icon is the window icon, black made clear.
+    const platform::Pixels desktop = DecodeFile(prefix / "share/icons/hicolor/64x64/apps/snatchkin.png");
+    platform::Pixels window = DecodeFile(fs::path(SNATCHKIN_BUILD_DIR) / "generated/files/gfx/icon.png");
+    ASSERT_EQ(window.width, 64);
+    for (std::uint32_t& pixel : window.argb)
+        if ((pixel & 0x00FFFFFFu) == 0) pixel = 0;
+    EXPECT_EQ(desktop.argb, window.argb);
 }
 
 TEST_F(Install, TheDesktopEntryAndTheMetadataPassTheirValidators) {
