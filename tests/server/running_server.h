@@ -18,10 +18,6 @@
 
 namespace testing_support {
 
-inline void RemoveDatabase(const std::filesystem::path& db) {
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
-}
-
 class RunningServer {
 public:
     explicit RunningServer(server::ServerConfig config, const std::string& dbTag = "scores")
