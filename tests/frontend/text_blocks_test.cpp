@@ -1,5 +1,6 @@
 // The text blocks: closed by "#", drawable with the game's font, and inside
-// the screen from the column they are drawn at.
+// the screen from the column they are drawn at, with a character's width to
+// spare, so no letter's dark rim touches the window's edge.
 #include "shell/text_blocks.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ TEST(TextBlocks, UseOnlyFontCharactersAndFitTheScreen) {
         for (const auto& line : b.lines.first(b.lines.size() - 1)) {
             EXPECT_EQ(line.text.find_first_not_of(kFontSet), std::string_view::npos)
                 << b.name << ": " << line.text;
-            EXPECT_LE(b.leftX + 16 * static_cast<int>(line.text.size()), 1024) << b.name << ": " << line.text;
+            EXPECT_LE(b.leftX + 16 * static_cast<int>(line.text.size()), 1024 - 16)
+                << b.name << ": " << line.text;
         }
     }
     EXPECT_EQ(shell::kCreditLine.find_first_not_of(kFontSet), std::string_view::npos);
