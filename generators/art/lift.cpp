@@ -7,6 +7,8 @@ namespace art {
 namespace {
 namespace pal = assets::palette;
 const Ramp kIron{{pal::Ink, pal::Iron, pal::Steel, pal::SteelLight}};
+// The cage's frame is brass, so it stands out from the shaft's steel guides.
+const Ramp kBrass{{pal::WoodDeep, pal::GoldDark, pal::Gold, pal::GoldLight}};
 }  // namespace
 
 void PaintLiftCage(Canvas& c, const assets::AssetInfo& info) {
@@ -18,13 +20,13 @@ void PaintLiftCage(Canvas& c, const assets::AssetInfo& info) {
         FillRect(c, x, 8, 1, kFloor - 8, kIron.tone[2]);
     }
     // A rail at hand height and the roof beam, posts at the corners.
-    BevelRect(c, 0, 30, w, 3, kIron);
-    BevelRect(c, 0, 5, w, 4, kIron);
-    BevelRect(c, 0, 5, 4, kFloor - 5, kIron);
-    BevelRect(c, w - 4, 5, 4, kFloor - 5, kIron);
+    BevelRect(c, 0, 30, w, 3, kBrass);
+    BevelRect(c, 0, 5, w, 4, kBrass);
+    BevelRect(c, 0, 5, 4, kFloor - 5, kBrass);
+    BevelRect(c, w - 4, 5, 4, kFloor - 5, kBrass);
     // The floor: a chequered plate on a braced frame.
-    BevelRect(c, 0, kFloor, w, 4, {{pal::Ink, pal::Steel, pal::SteelLight, pal::White}});
-    for (int x = 2; x < w - 2; x += 4) c.Put(x, kFloor + 2, pal::SteelLight);
+    BevelRect(c, 0, kFloor, w, 4, kBrass);
+    for (int x = 2; x < w - 2; x += 4) c.Put(x, kFloor + 2, pal::GoldLight);
     for (int i = 0; i < w / 2 - 4; ++i) {  // braces from the corners to the middle
         int y = kFloor + 4 + i * (h - kFloor - 5) / (w / 2 - 5);
         c.Put(4 + i, y, pal::Iron), c.Put(w - 5 - i, y, pal::Iron);

@@ -27,9 +27,8 @@ void Cloud(Canvas& c, const std::vector<Blob>& blobs, std::uint32_t edge) {
 }  // namespace
 
 // Each 4 by 4 tile of the top puff is one twinkle: a cross, a diagonal
-// cross or a bright dot, so a burst of fragments glitters as it flies. The
-// tiles are brightest in the puff's middle, so the whole square still reads
-// as a puff.
+// cross or a bright dot, so a burst of fragments glitters as it flies, white
+// or in the colour the burst tints it.
 constexpr const char* kTwinkles[3][4] = {
     {".a..", "aWa.", ".a..", "...."},
     {"a.a.", ".W..", "a.a.", "...."},
@@ -40,14 +39,14 @@ void PaintPoofFragments(Canvas& c, const assets::AssetInfo&) {
     for (int ty = 0; ty < 8; ++ty)
         for (int tx = 0; tx < 8; ++tx) {
             const char* const* twinkle = kTwinkles[(tx + 2 * ty) % 3];
-            bool middle = std::abs(tx - 3.5) + std::abs(ty - 3.5) < 4.5;
             for (int y = 0; y < 4; ++y)
                 for (int x = 0; x < 4; ++x) {
                     char k = twinkle[y][x];
                     if (k == '.') continue;
-                    std::uint32_t colour = k == 'W' ? pal::White : k == 'a' ? pal::Snow : pal::SnowShadow;
-                    if (!middle && k != 'W') colour = pal::SnowShadow;
-                    c.Put(tx * 4 + x, ty * 4 + y, colour);
+                    c.Put(tx * 4 + x, ty * 4 + y,
+                          k == 'W'   ? pal::White
+                          : k == 'a' ? pal::Snow
+                                     : pal::SnowShadow);
                 }
         }
     // Below it, smaller stacked puffs.

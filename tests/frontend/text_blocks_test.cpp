@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/menu_layout.h"
+
 namespace {
 
 constexpr std::string_view kFontSet =
@@ -48,8 +50,8 @@ TEST(TextBlocks, UseOnlyFontCharactersAndFitTheScreen) {
     }
     EXPECT_EQ(shell::kCreditLine.find_first_not_of(kFontSet), std::string_view::npos);
     // At x 90, a 16-pixel glyph every 15 pixels: the last one must end before
-    // the button panel's frame at x 568.
-    EXPECT_LE(90 + 15 * (static_cast<int>(shell::kCreditLine.size()) - 1) + 16, 568);
+    // the button board's frame.
+    EXPECT_LE(90 + 15 * (static_cast<int>(shell::kCreditLine.size()) - 1) + 16, assets::kButtonBoard.x);
 }
 
 TEST(TextBlocks, CreditsFollowTheirLayout) {
