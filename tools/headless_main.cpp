@@ -20,7 +20,9 @@ constexpr const char* kUsage =
     "  --dir DIR         working directory of the game (default: the current one)\n"
     "  --capture LIST    frames to write as PNG, e.g. 0,10,20-25 (0 is the first)\n"
     "  --capture-dir DIR where the PNG files go (default: the current directory)\n"
-    "  --dump FILE       where the state dump goes (default: standard output)\n";
+    "  --dump FILE       where the state dump goes (default: standard output)\n"
+    "  --no-draw         draw nothing: the same play and dump, at the cost of the\n"
+    "                    logic alone (no frames to capture)\n";
 
 bool ReadNumber(std::string_view text, int& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -73,6 +75,10 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
+        if (option == "--no-draw") {
+            run.draw = false;
+            continue;
+        }
         if (i + 1 >= argc) return Fail("missing value after " + option);
         std::string value = argv[++i];
         bool ok = true;
@@ -96,6 +102,7 @@ int main(int argc, char** argv) {
     }
     if (!ReadFrameList(captureList, run.frameLimit, run.captures))
         return Fail("bad value for --capture: " + captureList);
+    if (!run.draw && !run.captures.empty()) return Fail("--capture needs drawing: leave out --no-draw");
 
     shell::HeadlessResult result = shell::RunHeadless(run);
     std::cerr << "snatchkin-headless: " << result.message << " after " << result.frames << " frames\n";
