@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
     }
     if (!ReadFrameList(options.captureList, run.frameLimit, run.captures))
         return RefuseUsage("bad value for --capture: " + options.captureList);
-    if (!run.draw && !run.captures.empty()) return RefuseUsage("--capture needs drawing: leave out --no-draw");
+    if (!run.draw && !run.captures.empty())
+        return RefuseUsage("--capture needs drawing: leave out --no-draw");
     // Everything that can be refused is refused before the run, not after it.
     if (std::string refusal = CheckFiles(options); !refusal.empty()) return Refuse(refusal);
     FileHandle dump(options.dumpPath.empty() ? nullptr : std::fopen(options.dumpPath.c_str(), "wb"));

@@ -9,8 +9,8 @@
 #include <random>
 #include <sstream>
 
-#include "actors/hero_state.h"
 #include "actors/elves.h"
+#include "actors/hero_state.h"
 #include "actors/items.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
@@ -49,9 +49,9 @@ constexpr struct {
 
 // Candidates: go on at once or after a wait; when all of those die, dodges.
 const std::vector<Candidate> kWaits = {{0, 0}, {0, 40}, {0, 100}};
-const std::vector<Candidate> kDodges = {{kLeft, 20},  {kRight, 20},  {kUp, 20},   {kDown, 20},  {kLeft, 50},
-                                        {kRight, 50},  {kUp, 50},     {kDown, 50},  {kLeft, 120}, {kRight, 120},
-                                        {kUp, 120},    {kDown, 120},  {0, 200},     {kLeft, 200}, {kRight, 200}};
+const std::vector<Candidate> kDodges = {{kLeft, 20},  {kRight, 20}, {kUp, 20},   {kDown, 20},  {kLeft, 50},
+                                        {kRight, 50}, {kUp, 50},    {kDown, 50}, {kLeft, 120}, {kRight, 120},
+                                        {kUp, 120},   {kDown, 120}, {0, 200},    {kLeft, 200}, {kRight, 200}};
 
 platform::HeadlessBackend& Backend() {
     return dynamic_cast<platform::HeadlessBackend&>(platform::CurrentBackend());
@@ -130,7 +130,8 @@ void Player::PlayTrial(int frame) {
     int played = frame - trial_.firstFrame + 1;
     if (world::Dying != 0 || actors::Falling != 0 || world::GameState != world::kPlaying)
         Report(trial_, true, played, 0);
-    if (actors::LevelDone != 0 || played >= trial_.horizon) Report(trial_, false, played, planner_.Progress());
+    if (actors::LevelDone != 0 || played >= trial_.horizon)
+        Report(trial_, false, played, planner_.Progress());
     Controls c = TrialControls(frame + 1);
     trial_.controls.push_back(c);
     Press(frame + 1, c);
@@ -202,8 +203,8 @@ void Player::Play(int frame) {
                 std::to_string(actors::HeroY));
         lastErrand_ = errand;
         if (frame / 1000 != lastReport_ / 1000)
-            Say("frame " + std::to_string(frame) + " errand " + std::to_string(static_cast<int>(errand)) + " at " +
-                std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY) + " speed " +
+            Say("frame " + std::to_string(frame) + " errand " + std::to_string(static_cast<int>(errand)) +
+                " at " + std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY) + " speed " +
                 std::to_string(actors::HeroSpeed) + " lives " + std::to_string(world::Lives));
         lastReport_ = frame;
         Decide(frame);

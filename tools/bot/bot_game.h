@@ -14,10 +14,10 @@ namespace bot {
 
 struct BotOptions {
     int seed = 1;
-    int lastLevel = 5;        // quit once this level has begun
-    int horizon = 360;        // frames a trial plays
-    int commit = 20;          // frames pressed as the best trial did before the next look
-    bool verbose = false;     // a line on standard error per life, level and errand
+    int lastLevel = 5;     // quit once this level has begun
+    int horizon = 360;     // frames a trial plays
+    int commit = 20;       // frames pressed as the best trial did before the next look
+    bool verbose = false;  // a line on standard error per life, level and errand
     // The soak's mix: now and then half a second of random controls instead
     // of the planner (lives are lost that way too: that is the point).
     bool randomBursts = false;
@@ -29,7 +29,7 @@ struct BotGame {
     int frames = 0;        // the frame limit that replays it to the menu
     int livesLost = 0;
     int levelReached = 0;
-    std::string message;   // why it ended
+    std::string message;  // why it ended
 };
 
 BotGame PlayBotGame(const HeroMaps& maps, const BotOptions& options);

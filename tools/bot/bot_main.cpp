@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     bot::HeroMaps maps = bot::BuildMaps();
     if (options.verbose)
         for (const bot::HeroMap& map : maps.maps)
-            std::cerr << "graph at speed " << map.speed << (map.wallStands ? " with" : " without") << " the wall: "
-                      << map.spots.size() << " places\n";
+            std::cerr << "graph at speed " << map.speed << (map.wallStands ? " with" : " without")
+                      << " the wall: " << map.spots.size() << " places\n";
     bot::BotGame game;
     for (int t = 0; t < tries && !game.reached; ++t, ++options.seed) {
         game = bot::PlayBotGame(maps, options);

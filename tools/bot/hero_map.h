@@ -17,9 +17,9 @@ enum class Move : std::uint8_t { Right, Left, Up, Down, Ride };
 
 struct Edge {
     Move move;
-    int to;     // spot index
-    int cost;   // frames, roughly
-    int lift;   // the lift (list index) a step onto a shaft needs waiting there; -1 none
+    int to;    // spot index
+    int cost;  // frames, roughly
+    int lift;  // the lift (list index) a step onto a shaft needs waiting there; -1 none
 };
 
 // One graph for one speed with the wall standing or down.

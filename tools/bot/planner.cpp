@@ -28,16 +28,15 @@ int PickedUp(Spot s, int dir) {
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
         const actors::items& it = actors::ItemList[i];
         if (platform::RectsOverlap(s.x + 8, s.y, 48, 64, it.x, it.y, 32, 32) &&
-            platform::FramesCollide(assets::kHeroSheet, s.x, s.y, 5 * dir, assets::kItemsSheet, it.x, it.y, 0))
+            platform::FramesCollide(assets::kHeroSheet, s.x, s.y, 5 * dir, assets::kItemsSheet, it.x, it.y,
+                                    0))
             return static_cast<int>(i);
     }
     return -1;
 }
 
 // Facing either way, a press of fire here takes that item.
-bool PicksUp(Spot s, int item) {
-    return !AtHandle(s) && PickedUp(s, 0) == item && PickedUp(s, 1) == item;
-}
+bool PicksUp(Spot s, int item) { return !AtHandle(s) && PickedUp(s, 0) == item && PickedUp(s, 1) == item; }
 
 // Worth fetching on this errand.
 bool Wanted(const actors::items& it, Errand errand) {
@@ -56,7 +55,8 @@ bool AtDelivery(Spot s) {
 }
 
 bool AtBarrowHandles(Spot s) {
-    return !AtHandle(s) && platform::RectsOverlap(s.x + 28, s.y, 12, 64, actors::BarrowX, actors::BarrowY, 10, 64);
+    return !AtHandle(s) &&
+           platform::RectsOverlap(s.x + 28, s.y, 12, 64, actors::BarrowX, actors::BarrowY, 10, 64);
 }
 
 // Where an axe can be put down: solid ground in front of his feet, away from
@@ -104,7 +104,8 @@ bool Planner::OnlyBehindWall(int itemX, int itemY) {
     auto reaches = [&](const HeroMap& map) {
         for (const Spot& s : map.spots)
             if (platform::RectsOverlap(s.x + 8, s.y, 48, 64, itemX, itemY, 32, 32) &&
-                platform::FramesCollide(assets::kHeroSheet, s.x, s.y, 0, assets::kItemsSheet, itemX, itemY, 0))
+                platform::FramesCollide(assets::kHeroSheet, s.x, s.y, 0, assets::kItemsSheet, itemX, itemY,
+                                        0))
                 return true;
         return false;
     };
@@ -184,7 +185,8 @@ void Planner::Prepare() {
         if (!wall && actors::WallStrength > 0) continue;
         const HeroMap& empty = maps_.For(3, wall);
         for (std::size_t i = 0; i < actors::ItemList.size(); ++i)
-            if (Wanted(actors::ItemList[i], Errand::FetchPresent) || Wanted(actors::ItemList[i], Errand::FetchAxe))
+            if (Wanted(actors::ItemList[i], Errand::FetchPresent) ||
+                Wanted(actors::ItemList[i], Errand::FetchAxe))
                 ItemField(static_cast<int>(i), empty);
         FieldFor(Errand::TakeBarrow, empty);
         FieldFor(Errand::Deliver, maps_.For(2, wall));
@@ -280,7 +282,8 @@ std::int64_t Planner::Progress() {
     if (actors::LevelDone != 0) return 1'000'000'000;
     Errand errand = CurrentErrand();
     bool wall = WallNeeded();
-    std::int64_t left = 2 * Count(kPresent) + (actors::Carried == kPresent || actors::Carried == kBigPresent) +
+    std::int64_t left = 2 * Count(kPresent) +
+                        (actors::Carried == kPresent || actors::Carried == kBigPresent) +
                         (wall ? actors::WallStrength + (actors::Carried == kAxe ? 0 : 1) : 0) +
                         (actors::PushingBarrow == 1 ? 0 : 1);
     std::int64_t distance = 0;
@@ -290,8 +293,9 @@ std::int64_t Planner::Progress() {
         const HeroMap& map = CurrentMap();
         int spot = CurrentSpot(map);
         const DistanceField* field = spot < 0 ? nullptr : &FieldAt(errand, map, spot);
-        distance = !field || field->Empty() ? 99'999
-                                            : std::min(field->distance[static_cast<std::size_t>(spot)], 99'999);
+        distance = !field || field->Empty()
+                       ? 99'999
+                       : std::min(field->distance[static_cast<std::size_t>(spot)], 99'999);
     }
     return -left * 100'000 - distance;
 }

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     long firstSeed = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
-        bool ok = option == "--frames"  ? ReadNumber(argv[i + 1], frames)
+        bool ok = option == "--frames" ? ReadNumber(argv[i + 1], frames)
                   : option == "--seed" ? ReadNumber(argv[i + 1], firstSeed)
                                        : false;
         if (!ok) {
@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     }
     std::cout << "soak: " << played << " frames (" << played / 3600 << " minutes of game time), " << games
               << " games, " << levels << " levels completed, " << lives << " lives lost; resident memory "
-              << firstGameKb / 1024 << " MB after the first game, " << ResidentKb() / 1024 << " MB at the end\n";
+              << firstGameKb / 1024 << " MB after the first game, " << ResidentKb() / 1024
+              << " MB at the end\n";
     return 0;
 }

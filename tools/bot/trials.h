@@ -20,8 +20,8 @@ struct Candidate {
 
 struct TrialResult {
     bool died = false;
-    int survived = 0;          // frames played before the end or the horizon
-    std::int64_t progress = 0; // the planner's measure at the end
+    int survived = 0;                // frames played before the end or the horizon
+    std::int64_t progress = 0;       // the planner's measure at the end
     std::vector<Controls> controls;  // what it pressed, frame by frame
 };
 
