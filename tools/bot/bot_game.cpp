@@ -34,7 +34,6 @@ constexpr const char* kFrontEnd =
     "idle tap Space\n";
 constexpr int kQuitAnswerDelay = 30;  // frames of the quit dialog before Y
 constexpr int kMenuFrames = 60;       // frames of the main menu after the game
-constexpr int kRunLimit = 1'000'000;
 // Away from danger he follows the planner for this many frames without trials.
 constexpr int kSafeFrames = 8;
 constexpr int kBurstFrames = 30;
@@ -291,7 +290,7 @@ BotGame PlayBotGame(const HeroMaps& maps, const BotOptions& options) {
     shell::HeadlessRun run;
     run.seed = options.seed;
     run.script = kFrontEnd;
-    run.frameLimit = kRunLimit;
+    run.frameLimit = options.frameLimit;
     run.draw = false;
     run.onFrame = [&](int frame) { player.OnFrame(frame); };
     shell::HeadlessResult result = shell::RunHeadless(run);
@@ -300,6 +299,7 @@ BotGame PlayBotGame(const HeroMaps& maps, const BotOptions& options) {
     if (player.InTrial()) ::_exit(0);
     BotGame game = player.Result();
     if (result.end != shell::HeadlessResult::End::FrameLimit) game.message += "; " + result.message;
+    if (!game.reached) game.frames = result.frames;
     return game;
 }
 

@@ -21,12 +21,13 @@ struct BotOptions {
     // The soak's mix: now and then half a second of random controls instead
     // of the planner (lives are lost that way too: that is the point).
     bool randomBursts = false;
+    int frameLimit = 1'000'000;  // the game is cut off after this many frames
 };
 
 struct BotGame {
     bool reached = false;  // the last level was reached and the game quit to the menu
     std::string script;    // the whole input, headed by the replay options
-    int frames = 0;        // the frame limit that replays it to the menu
+    int frames = 0;        // the frame limit that replays it to the menu (or the frames played)
     int livesLost = 0;
     int levelReached = 0;
     std::string message;  // why it ended

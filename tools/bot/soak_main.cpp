@@ -2,6 +2,7 @@
 // sanitizer build: any fault ends it through the sanitizers; what it prints is
 // the game time played, the levels reached and the resident memory after the
 // first game and at the end (which must stay flat). See HACKING.md, "Soak".
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         options.seed = static_cast<int>(seed);
         options.lastLevel = 9;
         options.randomBursts = true;
+        options.frameLimit = static_cast<int>(std::min(frames - played, 200'000L));
         bot::BotGame game = bot::PlayBotGame(maps, options);
         if (game.frames <= 0) {
             std::cerr << "snatchkin-soak: seed " << seed << ": " << game.message << "\n";
