@@ -19,7 +19,8 @@ constexpr const char* kUsage =
     "  --last-level N  quit to the menu once level N has begun (default 5)\n"
     "  --script FILE   where the script goes (default: standard output)\n"
     "  --dump FILE     also replay the script and write the dump it ends with\n"
-    "  --verbose       a line per errand, life and level on standard error\n";
+    "  --budget N      the most copies of the game the search may play (default 40000)\n"
+    "  --verbose       a line per level, lost line and life on standard error\n";
 
 bool ReadNumber(std::string_view text, int& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -42,7 +43,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
     bot::BotOptions options;
     std::string scriptPath, dumpPath;
-    int tries = 1;
+    int tries = 1, budget = 40'000;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         if (option == "--verbose") {
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
             ok = ReadNumber(value, tries) && tries >= 1;
         else if (option == "--last-level")
             ok = ReadNumber(value, options.lastLevel) && options.lastLevel >= 2;
+        else if (option == "--budget")
+            ok = ReadNumber(value, budget) && budget >= 1;
         else if (option == "--script")
             scriptPath = value;
         else if (option == "--dump")
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    options.budget = budget;
     bot::HeroMaps maps = bot::BuildMaps();
     if (options.verbose)
         for (const bot::HeroMap& map : maps.maps)
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
     for (int t = 0; t < tries && !game.reached; ++t, ++options.seed) {
         game = bot::PlayBotGame(maps, options);
         std::cerr << "snatchkin-bot: seed " << options.seed << ": " << game.message << ", " << game.livesLost
-                  << " lives lost, " << game.frames << " frames\n";
+                  << " lives lost, " << game.frames << " frames, " << game.copies << " copies\n";
     }
     if (scriptPath.empty())
         std::cout << game.script;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kStartX = 84, kStartY = 656;
 constexpr int kLiftPause = 240;  // frames a lift waits at a stop
+// A step onto a cage waits for it first: about half a lift's round.
+constexpr int kLiftWait = 600;
 
 std::int64_t Key(int x, int y) { return static_cast<std::int64_t>(y + 1024) * 8192 + x; }
 
@@ -127,7 +129,9 @@ std::vector<Spot> Explore(HeroMap& map, const std::vector<Spot>& sources) {
             {Move::Down, Climb(s, map.speed, false)},
         };
         for (const auto& [move, step] : steps)
-            if (step) out.push_back({move, AddSpot(map, step->to, queue, found), 1, step->lift});
+            if (step)
+                out.push_back({move, AddSpot(map, step->to, queue, found), step->lift >= 0 ? kLiftWait : 1,
+                               step->lift});
         map.edges[static_cast<std::size_t>(from)] = std::move(out);
     }
     return found;

@@ -1,6 +1,7 @@
 // The bot's errands and steps.
 #include "tools/bot/planner.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "actors/hero_state.h"
@@ -19,7 +20,10 @@ constexpr int kWallX = 823, kWallY = 560;  // where he stands to chop at the wal
 constexpr int kPresent = 1, kBigPresent = 2, kAxe = 3;
 // An axe brought to the wall must last five blows: about 40 of its life each.
 constexpr int kAxeLifeForWall = 215;
-constexpr int kLiftMargin = 12;  // frames of a lift's pause he wants left to step on
+constexpr int kLiftMargin = 12;   // frames of a lift's pause he wants left to step on
+constexpr int kLiftPause = 240;   // frames a lift waits at a stop
+constexpr int kLiftRound = 6000;  // longer than any lift's round trip
+constexpr int kDodgeFrames = 20;  // frames a dodge is kept up while it stays clear
 
 bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
 
@@ -87,6 +91,87 @@ int Count(int type) {
     for (const actors::items& it : actors::ItemList) n += it.whichtype == type;
     return n;
 }
+
+// One frame of a lift's round: up through its stops with a pause at each,
+// down to the bottom without one.
+void MoveLift(world::lifts& lift) {
+    if (lift.pause > 0) {
+        --lift.pause;
+    } else if (lift.dir == 0) {
+        if (++lift.ypos != lift.Ystops[static_cast<std::size_t>(lift.stops)]) return;
+        lift.pause = kLiftPause;
+        lift.StopPointer = lift.stops;
+        lift.dir = 1;
+    } else {
+        if (--lift.ypos != lift.Ystops[static_cast<std::size_t>(lift.StopPointer - 1)]) return;
+        --lift.StopPointer;
+        lift.pause = kLiftPause;
+        if (lift.StopPointer == 1) {
+            lift.StopPointer = lift.stops;
+            lift.dir = 0;
+        }
+    }
+}
+
+// Frames until the lift waits with its floor at his feet, long enough to step on.
+int LiftWait(int liftIndex) {
+    world::lifts lift = world::LiftList[static_cast<std::size_t>(liftIndex)];
+    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
+        if (lift.ypos + 62 == actors::HeroY + 64 && lift.pause > kLiftMargin) return t;
+    return kFar;
+}
+
+int DirOf(Move move) {
+    if (move == Move::Right) return 0;
+    if (move == Move::Left) return 1;
+    return move == Move::Up || move == Move::Down ? 4 : actors::HeroDir;
+}
+
+Move MoveOf(std::uint8_t held) {
+    if (held & kRight) return Move::Right;
+    if (held & kLeft) return Move::Left;
+    if (held & kUp) return Move::Up;
+    if (held & kDown) return Move::Down;
+    return Move::Ride;  // none: he stands
+}
+
+// Where he would be, frame by frame, holding one control (standing where it
+// takes him no further, or holding none).
+std::vector<HeroPlace> Holding(const HeroMap& map, int spot, Move move) {
+    std::vector<HeroPlace> places;
+    for (int t = 0; t < Hazards::kAhead; ++t) {
+        const Edge* next = nullptr;
+        for (const Edge& e : map.edges[static_cast<std::size_t>(spot)])
+            if (move != Move::Ride && e.move == move && e.lift < 0) next = &e;
+        if (!next) break;
+        spot = next->to;
+        places.push_back({map.spots[static_cast<std::size_t>(spot)], DirOf(move)});
+    }
+    if (places.empty()) places.push_back({map.spots[static_cast<std::size_t>(spot)], actors::HeroDir});
+    return places;
+}
+
+// Where following the field takes him, frame by frame, up to a lift he would wait for.
+std::vector<HeroPlace> Following(const DistanceField& field, int spot) {
+    const HeroMap& map = *field.map;
+    std::vector<HeroPlace> places;
+    for (int t = 0; t < Hazards::kAhead && field.distance[static_cast<std::size_t>(spot)] > 0; ++t) {
+        const Edge* best = nullptr;
+        for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
+            int d = field.distance[static_cast<std::size_t>(e.to)];
+            if (d != kFar &&
+                (!best || d + e.cost < field.distance[static_cast<std::size_t>(best->to)] + best->cost))
+                best = &e;
+        }
+        if (!best || best->lift >= 0 || best->move == Move::Ride) break;
+        spot = best->to;
+        places.push_back({map.spots[static_cast<std::size_t>(spot)], DirOf(best->move)});
+    }
+    if (places.empty()) places.push_back({map.spots[static_cast<std::size_t>(spot)], actors::HeroDir});
+    return places;
+}
+
+std::int64_t PositionKey(const actors::items& it) { return static_cast<std::int64_t>(it.y) * 4096 + it.x; }
 
 }  // namespace
 
@@ -157,9 +242,12 @@ const DistanceField& Planner::ItemField(int item, const HeroMap& map) {
 
 // The wanted item nearest to him on his graph, -1 for none within reach.
 int Planner::NearestItem(Errand errand, const HeroMap& map, int spot) {
+    if (actors::Carried != 0) avoided_.clear();
     int best = -1, bestDistance = kFar;
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
         if (!Wanted(actors::ItemList[i], errand)) continue;
+        if (std::find(avoided_.begin(), avoided_.end(), PositionKey(actors::ItemList[i])) != avoided_.end())
+            continue;
         int d = ItemField(static_cast<int>(i), map).distance[static_cast<std::size_t>(spot)];
         if (d < bestDistance) {
             bestDistance = d;
@@ -177,6 +265,19 @@ const DistanceField& Planner::FieldAt(Errand errand, const HeroMap& map, int spo
         return none;
     }
     return FieldFor(errand, map);
+}
+
+bool Planner::AvoidTarget() {
+    if (CurrentErrand() != Errand::FetchPresent) return false;
+    const HeroMap& map = CurrentMap();
+    int spot = CurrentSpot(map);
+    int item = spot < 0 ? -1 : NearestItem(Errand::FetchPresent, map, spot);
+    if (item < 0) return false;
+    avoided_.push_back(PositionKey(actors::ItemList[static_cast<std::size_t>(item)]));
+    // Leaving every present is no errand at all.
+    if (NearestItem(Errand::FetchPresent, map, spot) >= 0) return true;
+    avoided_.pop_back();
+    return false;
 }
 
 void Planner::Prepare() {
@@ -221,26 +322,54 @@ const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
     return fields_.emplace(key, FieldTo(map, target)).first->second;
 }
 
-// One step down the field; standing still where a lift is to come or to carry him.
+// One step down the field, a step onto a cage costing the wait for it;
+// standing still where that wait is the shortest way.
 Controls Planner::StepAlong(const DistanceField& field, int spot) {
     const HeroMap& map = *field.map;
     const Edge* best = nullptr;
     std::int64_t bestCost = kFar;
+    int bestWait = 0;
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
         int d = field.distance[static_cast<std::size_t>(e.to)];
         if (d == kFar) continue;
-        if (static_cast<std::int64_t>(d) + e.cost < bestCost) {
-            bestCost = static_cast<std::int64_t>(d) + e.cost;
+        int wait = e.lift >= 0 ? LiftWait(e.lift) : 0;
+        std::int64_t cost = static_cast<std::int64_t>(d) + (e.lift >= 0 ? 1 + wait : e.cost);
+        if (cost < bestCost) {
+            bestCost = cost;
             best = &e;
+            bestWait = wait;
         }
     }
-    if (!best) return {};
-    if (best->lift >= 0) {
-        const world::lifts& lift = world::LiftList[static_cast<std::size_t>(best->lift)];
-        bool waitsHere = lift.ypos + 62 == actors::HeroY + 64 && lift.pause > kLiftMargin;
-        if (!waitsHere) return {};
-    }
+    if (!best || bestWait > 0) return {};
     return {KeyOf(best->move), false};
+}
+
+// Where the way on runs into a minecart or an elf within a second: stand
+// still, or else back off, whichever stays clear longest.
+Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) {
+    Hazards hazards = Hazards::Now();
+    const HeroMap& map = *field.map;
+    if (dodgeFrames_ > 0) {
+        --dodgeFrames_;
+        if (hazards.SafeFrames(Holding(map, spot, MoveOf(dodge_.held))) == Hazards::kAhead) return dodge_;
+    }
+    int bestSafe = hazards.SafeFrames(planned.held ? Following(field, spot) : Holding(map, spot, Move::Ride));
+    if (bestSafe == Hazards::kAhead) return planned;
+    Controls best = planned;
+    for (std::uint8_t key : {std::uint8_t{0}, std::uint8_t{kLeft}, std::uint8_t{kRight}, std::uint8_t{kUp},
+                             std::uint8_t{kDown}}) {
+        if (key == planned.held) continue;
+        int safe = hazards.SafeFrames(Holding(map, spot, MoveOf(key)));
+        if (safe > bestSafe) {
+            bestSafe = safe;
+            best = {key, false};
+        }
+    }
+    if (!(best == planned)) {
+        dodge_ = best;
+        dodgeFrames_ = kDodgeFrames;
+    }
+    return best;
 }
 
 Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {
@@ -275,7 +404,25 @@ Controls Planner::Decide() {
     int d = field.distance[static_cast<std::size_t>(spot)];
     if (d == 0) return ActAtTarget(errand, map, spot);
     if (d == kFar) return {};
-    return StepAlong(field, spot);
+    return Dodge(StepAlong(field, spot), field, spot);
+}
+
+std::string Planner::Explain() {
+    Errand errand = CurrentErrand();
+    std::string text = "errand " + std::to_string(static_cast<int>(errand)) + " at " +
+                       std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY);
+    if (errand == Errand::None || errand == Errand::Push) return text;
+    const HeroMap& map = CurrentMap();
+    int spot = CurrentSpot(map);
+    if (spot < 0) return text + ", off the graph";
+    const DistanceField& field = FieldAt(errand, map, spot);
+    if (field.Empty()) return text + ", nothing to fetch";
+    text += ", " + std::to_string(field.distance[static_cast<std::size_t>(spot)]) + " frames away";
+    for (const Edge& e : map.edges[static_cast<std::size_t>(spot)])
+        if (field.distance[static_cast<std::size_t>(e.to)] != kFar)
+            text += "; move " + std::to_string(static_cast<int>(e.move)) + " lift " + std::to_string(e.lift) +
+                    " then " + std::to_string(field.distance[static_cast<std::size_t>(e.to)]);
+    return text;
 }
 
 std::int64_t Planner::Progress() {
