@@ -25,11 +25,13 @@ std::string ReadFile(const fs::path& path) {
     return all.str();
 }
 
-// A kept game is its script and, beside it, the dump its replay ends in.
+// A kept game is its script, headed by the options that replay it, and
+// beside it the dump its replay ends in.
 std::vector<fs::path> KeptGames() {
     std::vector<fs::path> games;
     for (const auto& entry : fs::directory_iterator(kFolder))
-        if (entry.path().extension() == ".txt") games.push_back(entry.path());
+        if (entry.path().extension() == ".txt" && ReadFile(entry.path()).starts_with("# snatchkin-headless "))
+            games.push_back(entry.path());
     std::sort(games.begin(), games.end());
     return games;
 }
@@ -41,8 +43,8 @@ TEST(Replays, TheKeptGamesAreThere) {
     std::vector<fs::path> games = KeptGames();
     EXPECT_FALSE(games.empty()) << "no kept games in " << kFolder << ": " << kRegenerate;
     for (const auto& entry : fs::directory_iterator(kFolder)) {
-        if (entry.path().extension() == ".dump")
-            EXPECT_TRUE(fs::exists(fs::path(entry.path()).replace_extension(".txt"))) << entry.path();
+        if (entry.path().extension() != ".dump") continue;
+        EXPECT_TRUE(fs::exists(fs::path(entry.path()).replace_extension(".txt"))) << entry.path();
     }
     for (const fs::path& game : games)
         EXPECT_TRUE(fs::exists(fs::path(game).replace_extension(".dump"))) << game << ": " << kRegenerate;

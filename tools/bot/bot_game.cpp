@@ -37,7 +37,8 @@ constexpr int kBurstFrames = 30;
 // a line counts as going nowhere.
 constexpr int kCheckpointEvery = 120;
 constexpr int kStuckFrames = 3000;
-constexpr int kProgressEvery = 30;  // frames between looks at the progress
+constexpr int kProgressEvery = 30;      // frames between looks at the progress
+constexpr long kLostBeforeALife = 150;  // lines lost without getting further before a life is given up
 
 // The default controls by bit, as the script names them.
 constexpr struct {
@@ -53,8 +54,8 @@ struct Way {
     std::uint8_t held = 0;  // held while waiting
     bool otherPresent = false;
 };
-constexpr Way kWays[] = {{0, 0, false},      {40, 0, false},      {0, 0, true},   {120, 0, false},
-                         {60, kLeft, false}, {60, kRight, false}, {300, 0, false}};
+constexpr Way kWays[] = {{0, 0, false},   {40, 0, false},     {0, 0, true},
+                         {120, 0, false}, {60, kLeft, false}, {60, kRight, false}};
 
 platform::HeadlessBackend& Backend() {
     return dynamic_cast<platform::HeadlessBackend&>(platform::CurrentBackend());
@@ -118,6 +119,7 @@ private:
     void Checkpoint(int frame);
     void WatchProgress(int frame);
     [[noreturn]] void LoseLine(int frame, int backTo, const std::string& why);
+    bool LifeGiven() const;
     void Quit(int frame);
     void RandomBurst();
     void Say(const std::string& text) const {
@@ -210,7 +212,13 @@ void Player::LoseLine(int frame, int backTo, const std::string& why) {
                       std::to_string(::getpid()) + ".txt")
             << Result().script;
     }
-    search_->Lose(backTo);
+    search_->Lose(frame, backTo);
+}
+
+// A life is given up only where the search has lost many lines without
+// getting further, and never the last.
+bool Player::LifeGiven() const {
+    return world::Lives > 1 && search_->LostSinceFurthest() >= kLostBeforeALife;
 }
 
 // Half a second of whatever: random held controls and presses of fire.
@@ -252,10 +260,11 @@ void Player::OnFrame(int frame) {
     if (over_ && frame + 1 >= endFrame_)
         throw platform::RunStopped{platform::RunStopped::Reason::FrameLimit, message_};
     if (over_) return;
-    if (search_ && search_->InCopy() &&
-        (world::Dying != 0 || actors::Falling != 0 || frame + 2 >= options_.frameLimit)) {
-        LoseLine(frame, frame,
-                 "lost at " + std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY));
+    if (search_ && search_->InCopy()) {
+        bool dies = world::Dying != 0 || actors::Falling != 0;
+        if ((dies && !dialogAnswered_ && !LifeGiven()) || frame + 2 >= options_.frameLimit)
+            LoseLine(frame, frame,
+                     "lost at " + std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY));
     }
     if (world::Dying != 0 && !dialogAnswered_) {
         // The life-lost dialog that follows waits for a key.
@@ -334,11 +343,11 @@ BotGame Searched(const HeroMaps& maps, const BotOptions& options) {
     Stage stage;
     long copies = 0;
     for (;;) {
-        Search search(options.budget);
+        Search search(options.budget, kCheckpointEvery);
         Player player(maps, options, &search, stage);
         shell::RunHeadless(RunFor(player, options, stage));
         // A copy whose game ended some other way (a wait no key answers) has lost.
-        if (search.InCopy()) search.Lose(-1);
+        if (search.InCopy()) search.Lose(0, -1);
         copies += search.CopiesStarted();
         Stage next = Stage::Parse(search.Result());
         if (!next.won) {

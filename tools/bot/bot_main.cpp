@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/headless_run.h"
 #include "tools/bot/bot_game.h"
 #include "tools/bot/replay.h"
 
@@ -88,15 +89,19 @@ int main(int argc, char** argv) {
         std::cerr << "snatchkin-bot: seed " << options.seed << ": " << game.message << ", " << game.livesLost
                   << " lives lost, " << game.frames << " frames, " << game.copies << " copies\n";
     }
+    // A game that fell short replaces nothing kept.
+    if (!game.reached) return Fail("level " + std::to_string(options.lastLevel) + " not reached");
+    bot::Replay replay = bot::ReplayScript(game.script);
+    if (!replay.ok) return Fail("the replay failed: " + replay.message);
+    // The script alone must bring the game there again, and back to the menu.
+    if (shell::DumpValue(replay.dump, "Level") != std::to_string(options.lastLevel) ||
+        shell::DumpValue(replay.dump, "GameState") != "5")
+        return Fail("the replay of the script did not end at the menu after level " +
+                    std::to_string(options.lastLevel));
     if (scriptPath.empty())
         std::cout << game.script;
     else if (!WriteFile(scriptPath, game.script))
         return Fail("could not write " + scriptPath);
-    if (!game.reached) return Fail("level " + std::to_string(options.lastLevel) + " not reached");
-    if (dumpPath.empty()) return 0;
-
-    bot::Replay replay = bot::ReplayScript(game.script);
-    if (!replay.ok) return Fail("the replay failed: " + replay.message);
-    if (!WriteFile(dumpPath, replay.dump)) return Fail("could not write " + dumpPath);
+    if (!dumpPath.empty() && !WriteFile(dumpPath, replay.dump)) return Fail("could not write " + dumpPath);
     return 0;
 }

@@ -2,7 +2,10 @@
 #include "tools/bot/hazards.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
+#include <unordered_map>
 
 #include "actors/elves.h"
 #include "actors/hero_state.h"
@@ -22,6 +25,22 @@ void StepElf(int& x, int& y, const actors::elfs& elf) {
     if (elf.moves == ">") ++x;
     if (elf.moves == "^") --y;
     if (elf.moves == "|") ++y;
+}
+
+// Whether his picture touches a cart's or an elf's: it depends on the two
+// pictures and how far apart they stand alone, so each answer is kept.
+bool Touches(int heroFrame, std::string_view sheet, int frame, int dx, int dy) {
+    static std::unordered_map<std::uint64_t, bool> known;
+    const std::uint64_t key =
+        (((static_cast<std::uint64_t>(heroFrame) * 64 + frame) * 2 + (sheet == assets::kElfSheet)) * 256 +
+         static_cast<std::uint64_t>(dx + 128)) *
+            256 +
+        static_cast<std::uint64_t>(dy + 128);
+    auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    bool touches = platform::FramesCollide(assets::kHeroSheet, 0, 0, heroFrame, sheet, dx, dy, frame);
+    known.emplace(key, touches);
+    return touches;
 }
 
 }  // namespace
@@ -54,34 +73,33 @@ Hazards Hazards::Now() {
     return h;
 }
 
-bool Hazards::Hits(const HeroPlace& place, int t) const {
+bool Hazards::HitsAfterUpdates(const HeroPlace& place, int t) const {
     const Spot s = place.spot;
     const int heroFrame = heroRow_ + 5 * place.dir;
     for (const Mover& cart : carts_[static_cast<std::size_t>(t)]) {
         if (!platform::RectsOverlap(s.x, s.y, 64, 64, cart.x, cart.y, 64, 64)) continue;
         bool spared = s.y == cart.y && cart.x + 4 < s.x + 32 && s.x + 32 < cart.x + 60;
-        if (!spared && platform::FramesCollide(assets::kHeroSheet, s.x, s.y, heroFrame,
-                                               assets::kMinecartSheet, cart.x, cart.y, 0))
-            return true;
+        if (!spared && Touches(heroFrame, assets::kMinecartSheet, 0, cart.x - s.x, cart.y - s.y)) return true;
     }
     for (const Mover& elf : elves_[static_cast<std::size_t>(t)]) {
         if (elf.frame < 0 || !platform::RectsOverlap(s.x, s.y, 64, 64, elf.x, elf.y, 64, 64)) continue;
         // Any step of its walk: which one it shows then is not worth predicting.
         for (int step = 0; step < 4; ++step)
-            if (platform::FramesCollide(assets::kHeroSheet, s.x, s.y, heroFrame, assets::kElfSheet, elf.x,
-                                        elf.y, elf.frame + step))
+            if (Touches(heroFrame, assets::kElfSheet, elf.frame + step, elf.x - s.x, elf.y - s.y))
                 return true;
     }
     return false;
 }
 
+bool Hazards::Hits(const HeroPlace& place, int t) const {
+    // Which of him and them moves first within a frame does not matter then.
+    return HitsAfterUpdates(place, t - 1) || HitsAfterUpdates(place, t);
+}
+
 int Hazards::SafeFrames(const std::vector<HeroPlace>& places) const {
     if (places.empty()) return kAhead;
-    for (int t = 1; t <= kAhead; ++t) {
-        const HeroPlace& place = places[static_cast<std::size_t>(std::min<int>(t, places.size()) - 1)];
-        // Which of the two moves first within a frame does not matter then.
-        if (Hits(place, t - 1) || Hits(place, t)) return t - 1;
-    }
+    for (int t = 1; t <= kAhead; ++t)
+        if (Hits(places[static_cast<std::size_t>(std::min<int>(t, places.size()) - 1)], t)) return t - 1;
     return kAhead;
 }
 

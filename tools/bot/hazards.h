@@ -29,12 +29,14 @@ public:
     // How many of the places, frame by frame, he passes unharmed (all of
     // them: kAhead). The last place holds for the frames after it.
     int SafeFrames(const std::vector<HeroPlace>& places) const;
+    // Whether he is hit standing there t frames from now (1 the next frame).
+    bool Hits(const HeroPlace& place, int t) const;
 
 private:
     struct Mover {
         int x, y, frame;
     };
-    bool Hits(const HeroPlace& place, int t) const;
+    bool HitsAfterUpdates(const HeroPlace& place, int updates) const;
 
     std::vector<std::vector<Mover>> carts_;  // by frame ahead, then by cart
     std::vector<std::vector<Mover>> elves_;  // by frame ahead, then by elf

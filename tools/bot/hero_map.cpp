@@ -18,9 +18,6 @@ namespace bot {
 namespace {
 
 constexpr int kStartX = 84, kStartY = 656;
-constexpr int kLiftPause = 240;  // frames a lift waits at a stop
-// A step onto a cage waits for it first: about half a lift's round.
-constexpr int kLiftWait = 600;
 
 std::int64_t Key(int x, int y) { return static_cast<std::int64_t>(y + 1024) * 8192 + x; }
 
@@ -94,19 +91,25 @@ int AddSpot(HeroMap& map, Spot s, std::deque<int>& queue, std::vector<Spot>& fou
     return it->second;
 }
 
+// The rides a lift gives from stop k: up to the next stop when it moves off
+// upwards, and down to the bottom when it passes going down (from the top,
+// when it sets off down).
 std::vector<Edge> Rides(Spot s, HeroMap& map, std::deque<int>& queue, std::vector<Spot>& found) {
     std::vector<Edge> rides;
-    for (const world::lifts& lift : world::LiftList) {
+    for (std::size_t l = 0; l < world::LiftList.size(); ++l) {
+        const world::lifts& lift = world::LiftList[l];
         for (int k = 1; k <= lift.stops; ++k) {
-            int ypos = lift.Ystops[k];
+            const int ypos = lift.Ystops[static_cast<std::size_t>(k)];
             bool right = platform::RectsOverlap(s.x + 30, s.y, 4, 64, lift.xpos, ypos, 48, 68);
             bool left = platform::RectsOverlap(s.x + 26, s.y, 8, 64, lift.xpos, ypos, 48, 68);
             if (!(right || left) || s.y + 64 != ypos + 62) continue;
-            for (int j = 1; j <= lift.stops; ++j) {
-                if (j == k) continue;
-                int to = AddSpot(map, {lift.xpos - 8, lift.Ystops[j] - 2}, queue, found);
-                rides.push_back({Move::Ride, to, std::abs(lift.Ystops[j] - ypos) + kLiftPause, -1});
-            }
+            auto ride = [&](int stop, bool up) {
+                const int y = lift.Ystops[static_cast<std::size_t>(stop)];
+                int to = AddSpot(map, {lift.xpos - 8, y - 2}, queue, found);
+                rides.push_back({Move::Ride, to, std::abs(y - ypos) + kLiftWait, static_cast<int>(l), up});
+            };
+            if (k > 1) ride(k - 1, true);
+            if (k < lift.stops) ride(lift.stops, false);
         }
     }
     return rides;

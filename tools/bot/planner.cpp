@@ -20,10 +20,10 @@ constexpr int kWallX = 823, kWallY = 560;  // where he stands to chop at the wal
 constexpr int kPresent = 1, kBigPresent = 2, kAxe = 3;
 // An axe brought to the wall must last five blows: about 40 of its life each.
 constexpr int kAxeLifeForWall = 215;
-constexpr int kLiftMargin = 12;   // frames of a lift's pause he wants left to step on
-constexpr int kLiftPause = 240;   // frames a lift waits at a stop
-constexpr int kLiftRound = 6000;  // longer than any lift's round trip
-constexpr int kDodgeFrames = 20;  // frames a dodge is kept up while it stays clear
+constexpr int kLiftMargin = 12;      // frames of a lift's pause he wants left to step on
+constexpr int kLiftPause = 240;      // frames a lift waits at a stop
+constexpr int kLiftRound = 6000;     // longer than any lift's round trip
+constexpr int kClearWayFrames = 15;  // frames a clear way is followed before it is looked for again
 
 bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
 
@@ -113,11 +113,15 @@ void MoveLift(world::lifts& lift) {
     }
 }
 
-// Frames until the lift waits with its floor at his feet, long enough to step on.
-int LiftWait(int liftIndex) {
-    world::lifts lift = world::LiftList[static_cast<std::size_t>(liftIndex)];
-    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
-        if (lift.ypos + 62 == actors::HeroY + 64 && lift.pause > kLiftMargin) return t;
+// Frames until the lift stands with its floor at his feet as the edge needs:
+// waiting, long enough to step on; or, for a ride, moving off the right way.
+int LiftWait(const Edge& e) {
+    world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
+    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift)) {
+        if (lift.ypos + 62 != actors::HeroY + 64) continue;
+        if (e.move != Move::Ride && lift.pause > kLiftMargin) return t;
+        if (e.move == Move::Ride && lift.pause == 0 && lift.dir == (e.up ? 1 : 0)) return t;
+    }
     return kFar;
 }
 
@@ -125,30 +129,6 @@ int DirOf(Move move) {
     if (move == Move::Right) return 0;
     if (move == Move::Left) return 1;
     return move == Move::Up || move == Move::Down ? 4 : actors::HeroDir;
-}
-
-Move MoveOf(std::uint8_t held) {
-    if (held & kRight) return Move::Right;
-    if (held & kLeft) return Move::Left;
-    if (held & kUp) return Move::Up;
-    if (held & kDown) return Move::Down;
-    return Move::Ride;  // none: he stands
-}
-
-// Where he would be, frame by frame, holding one control (standing where it
-// takes him no further, or holding none).
-std::vector<HeroPlace> Holding(const HeroMap& map, int spot, Move move) {
-    std::vector<HeroPlace> places;
-    for (int t = 0; t < Hazards::kAhead; ++t) {
-        const Edge* next = nullptr;
-        for (const Edge& e : map.edges[static_cast<std::size_t>(spot)])
-            if (move != Move::Ride && e.move == move && e.lift < 0) next = &e;
-        if (!next) break;
-        spot = next->to;
-        places.push_back({map.spots[static_cast<std::size_t>(spot)], DirOf(move)});
-    }
-    if (places.empty()) places.push_back({map.spots[static_cast<std::size_t>(spot)], actors::HeroDir});
-    return places;
 }
 
 // Where following the field takes him, frame by frame, up to a lift he would wait for.
@@ -332,44 +312,40 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
         int d = field.distance[static_cast<std::size_t>(e.to)];
         if (d == kFar) continue;
-        int wait = e.lift >= 0 ? LiftWait(e.lift) : 0;
-        std::int64_t cost = static_cast<std::int64_t>(d) + (e.lift >= 0 ? 1 + wait : e.cost);
+        int wait = e.lift >= 0 ? LiftWait(e) : 0;
+        // Riding, he stands still: the lift takes him when it moves off.
+        std::int64_t cost = static_cast<std::int64_t>(d) + wait +
+                            (e.move == Move::Ride ? e.cost - kLiftWait
+                             : e.lift >= 0        ? 1
+                                                  : e.cost);
         if (cost < bestCost) {
             bestCost = cost;
             best = &e;
             bestWait = wait;
         }
     }
-    if (!best || bestWait > 0) return {};
+    if (!best || bestWait > 0 || best->move == Move::Ride) return {};
     return {KeyOf(best->move), false};
 }
 
-// Where the way on runs into a minecart or an elf within a second: stand
-// still, or else back off, whichever stays clear longest.
+// Where the way on runs into a minecart or an elf within the next seconds,
+// a way clear of them instead.
 Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) {
     Hazards hazards = Hazards::Now();
-    const HeroMap& map = *field.map;
-    if (dodgeFrames_ > 0) {
-        --dodgeFrames_;
-        if (hazards.SafeFrames(Holding(map, spot, MoveOf(dodge_.held))) == Hazards::kAhead) return dodge_;
+    std::vector<HeroPlace> standing{{field.map->spots[static_cast<std::size_t>(spot)], actors::HeroDir}};
+    if (hazards.SafeFrames(planned.held ? Following(field, spot) : standing) == Hazards::kAhead) {
+        clearWay_.clear();
+        return planned;
     }
-    int bestSafe = hazards.SafeFrames(planned.held ? Following(field, spot) : Holding(map, spot, Move::Ride));
-    if (bestSafe == Hazards::kAhead) return planned;
-    Controls best = planned;
-    for (std::uint8_t key : {std::uint8_t{0}, std::uint8_t{kLeft}, std::uint8_t{kRight}, std::uint8_t{kUp},
-                             std::uint8_t{kDown}}) {
-        if (key == planned.held) continue;
-        int safe = hazards.SafeFrames(Holding(map, spot, MoveOf(key)));
-        if (safe > bestSafe) {
-            bestSafe = safe;
-            best = {key, false};
-        }
+    if (clearWay_.empty() || clearWay_.front().from != spot || ++clearWayAge_ > kClearWayFrames) {
+        std::vector<WayStep> way = ClearWay(field, spot, hazards);
+        clearWay_.assign(way.begin(), way.end());
+        clearWayAge_ = 0;
     }
-    if (!(best == planned)) {
-        dodge_ = best;
-        dodgeFrames_ = kDodgeFrames;
-    }
-    return best;
+    if (clearWay_.empty()) return planned;
+    Move move = clearWay_.front().move;
+    clearWay_.pop_front();
+    return {KeyOf(move), false};
 }
 
 Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {

@@ -5,12 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tools/bot/clear_way.h"
 #include "tools/bot/distance_field.h"
-#include "tools/bot/hazards.h"
 #include "tools/bot/hero_map.h"
 
 namespace bot {
@@ -61,9 +62,10 @@ private:
     std::map<std::int64_t, bool> behindWall_;      // by item position
     int fieldsLevel_ = -1;
     std::vector<std::int64_t> avoided_;  // positions of presents left for now
-    // A dodge is kept up for a moment, or he would waver between it and the way on.
-    Controls dodge_;
-    int dodgeFrames_ = 0;
+    // A way clear of carts and elves, followed while it holds and looked for
+    // again now and then (the elves do not keep to what was foreseen).
+    std::deque<WayStep> clearWay_;
+    int clearWayAge_ = 0;
 };
 
 }  // namespace bot

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,10 @@ namespace bot {
 namespace {
 
 constexpr int kExitWon = 0, kExitLost = 1;
+// Lines lost since the furthest frame reached before one more checkpoint is
+// passed over, and the most passed over.
+constexpr long kLossesPerJump = 24;
+constexpr long kMostPassedOver = 12;
 
 }  // namespace
 
@@ -25,13 +30,16 @@ struct Search::Shared {
     long copies;      // copies started so far
     long budget;      // the most that may be started
     int giveUpAfter;  // checkpoints after this frame give up without trying more ways
+    int furthest;     // the latest checkpoint any line has reached
+    long lostSince;   // lines lost since then
+    int checkpointEvery;
 };
 
-Search::Search(long budget) : rootPid_(::getpid()) {
+Search::Search(long budget, int checkpointEvery) : rootPid_(::getpid()) {
     void* memory = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::runtime_error("no shared memory for the search");
     shared_ = static_cast<Shared*>(memory);
-    *shared_ = {0, budget, -1};
+    *shared_ = {0, budget, -1, 0, 0, checkpointEvery};
     char path[] = "/tmp/snatchkin-bot-XXXXXX";
     int fd = ::mkstemp(path);
     if (fd < 0) throw std::runtime_error("no file for the search's result");
@@ -49,8 +57,14 @@ bool Search::InCopy() const { return ::getpid() != rootPid_; }
 
 long Search::CopiesStarted() const { return shared_->copies; }
 
+long Search::LostSinceFurthest() const { return shared_->lostSince; }
+
 int Search::Branch(int frame, int ways) {
     std::fflush(nullptr);  // a copy must not write this process's buffered output again
+    if (frame > shared_->furthest) {
+        shared_->furthest = frame;
+        shared_->lostSince = 0;
+    }
     for (int way = 0; way < ways; ++way) {
         // Every process is single-threaded and waits for its one copy, so the
         // shared values are never written by two at once.
@@ -77,8 +91,10 @@ int Search::Branch(int frame, int ways) {
     ::_exit(kExitLost);
 }
 
-void Search::Lose(int backTo) {
-    shared_->giveUpAfter = backTo;
+void Search::Lose(int frame, int backTo) {
+    long passedOver = std::min(++shared_->lostSince / kLossesPerJump, kMostPassedOver);
+    shared_->giveUpAfter =
+        static_cast<int>(std::min<long>(backTo, frame - passedOver * shared_->checkpointEvery));
     ::_exit(kExitLost);
 }
 

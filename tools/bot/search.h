@@ -15,7 +15,7 @@ class Search {
 public:
     // Made in the process that starts the game (the root); budget: the most
     // copies started in all, after which every checkpoint gives up.
-    explicit Search(long budget);
+    Search(long budget, int checkpointEvery);
     ~Search();
     Search(const Search&) = delete;
     Search& operator=(const Search&) = delete;
@@ -29,15 +29,19 @@ public:
     // copies are decided.
     int Branch(int frame, int ways);
 
-    // In a copy: this line is lost. Checkpoints after `backTo` give up at once
-    // (a line that went nowhere since then is not mended by a later change).
-    [[noreturn]] void Lose(int backTo);
+    // In a copy: this line is lost at this frame. Checkpoints after `backTo`
+    // give up at once (a line that went nowhere since then is not mended by
+    // a later change); so do more of the last ones the more lines have been
+    // lost since the furthest any line got: a trap is often set well before
+    // it closes.
+    [[noreturn]] void Lose(int frame, int backTo);
     // In a copy: this line won; `result` is what the root reads back.
     [[noreturn]] void Win(const std::string& result);
 
     bool InCopy() const;
     std::string Result() const;  // in the root, after kWon
     long CopiesStarted() const;
+    long LostSinceFurthest() const;  // lines lost since any line got further
 
 private:
     struct Shared;
