@@ -36,9 +36,10 @@ constexpr int kBurstFrames = 30;
 // Frames between checkpoints, and the frames without any progress after which
 // a line counts as going nowhere.
 constexpr int kCheckpointEvery = 120;
-constexpr int kStuckFrames = 3000;
+constexpr int kStuckFrames = 4500;
 constexpr int kProgressEvery = 30;      // frames between looks at the progress
-constexpr long kLostBeforeALife = 150;  // lines lost without getting further before a life is given up
+constexpr int kBonusFloor = 600;        // a time bonus this low loses the line
+constexpr long kLostBeforeALife = 250;  // lines lost without getting further before a life is given up
 
 // The default controls by bit, as the script names them.
 constexpr struct {
@@ -144,7 +145,11 @@ private:
     int nextCheckpoint_ = 0;
     std::int64_t bestProgress_ = 0;
     int progressFrame_ = -1;  // when the progress last rose; -1: not watched yet this level
+    int lastBonus_ = 0;
+    int deliveryFrame_ = 0;  // when the time bonus was last set back
     std::string message_ = "the game did not start";
+    const bool trace_ = std::getenv("SNATCHKIN_BOT_TRACE") != nullptr;
+    std::string lastExplain_;  // with the trace: what the planner saw the frame before
 };
 
 void Player::AddLine(const std::string& line) {
@@ -202,6 +207,13 @@ void Player::WatchProgress(int frame) {
         LoseLine(frame, progressFrame_,
                  "no progress since frame " + std::to_string(progressFrame_) + ", " + planner_.Explain());
     }
+    // A delivery sets the time bonus back; one running out is a line that has
+    // dawdled since the last delivery.
+    if (world::Bonus > lastBonus_) deliveryFrame_ = frame;
+    lastBonus_ = world::Bonus;
+    if (world::Bonus <= kBonusFloor)
+        LoseLine(frame, deliveryFrame_,
+                 "the time bonus ran low since frame " + std::to_string(deliveryFrame_));
 }
 
 void Player::LoseLine(int frame, int backTo, const std::string& why) {
@@ -230,11 +242,15 @@ void Player::RandomBurst() {
 
 void Player::Play(int frame) {
     if (search_) {
-        if (frame >= nextCheckpoint_) Checkpoint(frame);
+        // While a lift carries him every way plays the same: wait till it lets go.
+        if (frame >= nextCheckpoint_ && actors::RidingLift == 0) Checkpoint(frame);
         WatchProgress(frame);
     }
     if (committed_.empty() && options_.randomBursts && std::uniform_int_distribution<int>(0, 5)(random_) == 0)
         RandomBurst();
+    if (trace_) lastExplain_ = planner_.Explain();
+    if (trace_ && frame >= std::atoi(std::getenv("SNATCHKIN_BOT_TRACE")))
+        Say("frame " + std::to_string(frame) + " pid " + std::to_string(::getpid()) + ": " + lastExplain_);
     Controls c;
     if (committed_.empty()) {
         c = planner_.Decide();
@@ -264,7 +280,8 @@ void Player::OnFrame(int frame) {
         bool dies = world::Dying != 0 || actors::Falling != 0;
         if ((dies && !dialogAnswered_ && !LifeGiven()) || frame + 2 >= options_.frameLimit)
             LoseLine(frame, frame,
-                     "lost at " + std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY));
+                     "lost at " + std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY) + " (" +
+                         lastExplain_ + ")");
     }
     if (world::Dying != 0 && !dialogAnswered_) {
         // The life-lost dialog that follows waits for a key.

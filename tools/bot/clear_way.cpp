@@ -5,17 +5,23 @@
 #include <unordered_map>
 
 #include "actors/hero_state.h"
+#include "tools/bot/lift_timing.h"
 
 namespace bot {
 namespace {
 
-constexpr int kBeam = 400;  // places kept per frame, the nearest the target
+constexpr int kBeam = 300;        // places kept per frame, the nearest the target
+constexpr int kRideExposed = 64;  // frames of a ride in which he still stands in reach of his floor
 
 struct Node {
     int spot;
     int parent;  // index in the frame before
     Move move;
     int dir;
+    // Once a lift takes him: where the ride ends, and the frame it began.
+    int rideTo = -1;
+    int rideStart = 0;
+    bool up = false;
 };
 
 int DirAfter(Move move, int dir) {
@@ -30,29 +36,55 @@ int DirAfter(Move move, int dir) {
 std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazards& hazards) {
     const HeroMap& map = *field.map;
     auto distance = [&](int s) { return field.distance[static_cast<std::size_t>(s)]; };
+    // How near the target a node stands: a ride counts as where it ends.
+    auto score = [&](const Node& n) { return n.rideTo >= 0 ? distance(n.rideTo) : distance(n.spot); };
+    auto at = [&](int s) { return map.spots[static_cast<std::size_t>(s)]; };
     std::vector<std::vector<Node>> frames{{{spot, -1, Move::Ride, actors::HeroDir}}};
     for (int t = 1; t <= Hazards::kAhead; ++t) {
         const std::vector<Node>& before = frames.back();
         std::vector<Node> now;
-        std::unordered_map<int, int> placed;  // spot -> index in now
+        std::unordered_map<int, int> placed;  // spot -> index in now, for those not riding
         auto offer = [&](int to, int parent, Move move) {
             int dir = DirAfter(move, before[static_cast<std::size_t>(parent)].dir);
-            if (placed.count(to) || hazards.Hits({map.spots[static_cast<std::size_t>(to)], dir}, t)) return;
+            if (placed.count(to) || hazards.Hits({at(to), dir}, t)) return;
             placed[to] = static_cast<int>(now.size());
             now.push_back({to, parent, move, dir});
         };
         for (int i = 0; i < static_cast<int>(before.size()); ++i) {
-            const int from = before[static_cast<std::size_t>(i)].spot;
-            offer(from, i, Move::Ride);
-            if (distance(from) == 0) continue;  // there: he acts, no need to go on
-            for (const Edge& e : map.edges[static_cast<std::size_t>(from)])
-                if (e.lift < 0 && e.move != Move::Ride && distance(e.to) != kFar) offer(e.to, i, e.move);
+            const Node& node = before[static_cast<std::size_t>(i)];
+            if (node.rideTo >= 0) {
+                // Carried up or down; only near his floor can a cart still reach him.
+                int carried = t - node.rideStart;
+                Spot s = at(node.spot);
+                s.y += node.up ? -carried : carried;
+                if (carried > kRideExposed || !hazards.Hits({s, node.dir}, t)) {
+                    Node riding = node;
+                    riding.parent = i;
+                    riding.move = Move::Ride;
+                    now.push_back(riding);
+                }
+                continue;
+            }
+            offer(node.spot, i, Move::Ride);
+            if (distance(node.spot) == 0) continue;  // there: he acts, no need to go on
+            for (const Edge& e : map.edges[static_cast<std::size_t>(node.spot)]) {
+                if (distance(e.to) == kFar) continue;
+                if (e.lift < 0) {
+                    if (e.move != Move::Ride) offer(e.to, i, e.move);
+                } else if (LiftServes(hazards.Lift(t - 1, e.lift), e, at(node.spot).y)) {
+                    if (e.move != Move::Ride) {
+                        offer(e.to, i, e.move);
+                    } else {
+                        Node riding{node.spot, i, Move::Ride, node.dir, e.to, t, e.up};
+                        now.push_back(riding);
+                    }
+                }
+            }
         }
         if (now.empty()) break;
         if (static_cast<int>(now.size()) > kBeam) {
-            std::nth_element(now.begin(), now.begin() + kBeam, now.end(), [&](const Node& a, const Node& b) {
-                return distance(a.spot) < distance(b.spot);
-            });
+            std::nth_element(now.begin(), now.begin() + kBeam, now.end(),
+                             [&](const Node& a, const Node& b) { return score(a) < score(b); });
             now.resize(kBeam);
         }
         frames.push_back(std::move(now));
@@ -62,9 +94,7 @@ std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazard
     const std::vector<Node>& last = frames.back();
     int best = 0;
     for (int i = 1; i < static_cast<int>(last.size()); ++i)
-        if (distance(last[static_cast<std::size_t>(i)].spot) <
-            distance(last[static_cast<std::size_t>(best)].spot))
-            best = i;
+        if (score(last[static_cast<std::size_t>(i)]) < score(last[static_cast<std::size_t>(best)])) best = i;
     std::vector<WayStep> moves;
     for (std::size_t t = frames.size() - 1; t > 0; --t) {
         const Node& node = frames[t][static_cast<std::size_t>(best)];

@@ -11,6 +11,7 @@
 #include "actors/hero_state.h"
 #include "assets/asset_names.h"
 #include "platform/platform.h"
+#include "tools/bot/lift_timing.h"
 #include "world/carts.h"
 
 namespace bot {
@@ -45,10 +46,18 @@ bool Touches(int heroFrame, std::string_view sheet, int frame, int dx, int dy) {
 
 }  // namespace
 
+bool CartHits(const HeroPlace& place, int heroRow, int cartX, int cartY) {
+    const Spot s = place.spot;
+    if (!platform::RectsOverlap(s.x, s.y, 64, 64, cartX, cartY, 64, 64)) return false;
+    bool spared = s.y == cartY && cartX + 4 < s.x + 32 && s.x + 32 < cartX + 60;
+    return !spared && Touches(heroRow + 5 * place.dir, assets::kMinecartSheet, 0, cartX - s.x, cartY - s.y);
+}
+
 Hazards Hazards::Now() {
     Hazards h;
     h.heroRow_ = actors::AxeRowBase;
     std::vector<world::carts> carts = world::CartList;
+    h.lifts_.push_back(world::LiftList);
     std::vector<std::pair<int, int>> elves;
     for (const actors::elfs& elf : actors::ElfList) elves.push_back({elf.Xpos, elf.Ypos});
     for (int t = 0; t <= kAhead; ++t) {  // entry t: after t + 1 frames
@@ -60,6 +69,9 @@ Hazards Hazards::Now() {
             cart.xpos += cart.speed;
             if (cart.ManInside == 0) cartsNow.push_back({cart.xpos, cart.ypos, 0});
         }
+        std::vector<world::lifts> lifts = h.lifts_.back();
+        for (world::lifts& lift : lifts) MoveLift(lift);
+        h.lifts_.push_back(std::move(lifts));
         std::vector<Mover>& elvesNow = h.elves_.emplace_back();
         if (t > kElvesAhead) continue;
         for (std::size_t i = 0; i < elves.size(); ++i) {
@@ -76,11 +88,8 @@ Hazards Hazards::Now() {
 bool Hazards::HitsAfterUpdates(const HeroPlace& place, int t) const {
     const Spot s = place.spot;
     const int heroFrame = heroRow_ + 5 * place.dir;
-    for (const Mover& cart : carts_[static_cast<std::size_t>(t)]) {
-        if (!platform::RectsOverlap(s.x, s.y, 64, 64, cart.x, cart.y, 64, 64)) continue;
-        bool spared = s.y == cart.y && cart.x + 4 < s.x + 32 && s.x + 32 < cart.x + 60;
-        if (!spared && Touches(heroFrame, assets::kMinecartSheet, 0, cart.x - s.x, cart.y - s.y)) return true;
-    }
+    for (const Mover& cart : carts_[static_cast<std::size_t>(t)])
+        if (CartHits(place, heroRow_, cart.x, cart.y)) return true;
     for (const Mover& elf : elves_[static_cast<std::size_t>(t)]) {
         if (elf.frame < 0 || !platform::RectsOverlap(s.x, s.y, 64, 64, elf.x, elf.y, 64, 64)) continue;
         // Any step of its walk: which one it shows then is not worth predicting.

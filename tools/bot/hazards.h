@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/bot/hero_map.h"
+#include "world/lifts.h"
 
 namespace bot {
 
@@ -16,11 +17,14 @@ struct HeroPlace {
     int dir;  // HeroDir: 0 right, 1 left, 4 climbing
 };
 
+// Whether a minecart standing at (x, y) hits him there.
+bool CartHits(const HeroPlace& place, int heroRow, int cartX, int cartY);
+
 class Hazards {
 public:
     // Frames looked ahead: minecarts far (a cart on his floor is worth
     // waiting for until it has gone by), elves near.
-    static constexpr int kAhead = 150;
+    static constexpr int kAhead = 240;
     static constexpr int kElvesAhead = 60;
 
     // Taken from the game as it stands.
@@ -31,6 +35,10 @@ public:
     int SafeFrames(const std::vector<HeroPlace>& places) const;
     // Whether he is hit standing there t frames from now (1 the next frame).
     bool Hits(const HeroPlace& place, int t) const;
+    // The lift as it stands t frames from now (0 now).
+    const world::lifts& Lift(int t, int index) const {
+        return lifts_[static_cast<std::size_t>(t)][static_cast<std::size_t>(index)];
+    }
 
 private:
     struct Mover {
@@ -38,9 +46,10 @@ private:
     };
     bool HitsAfterUpdates(const HeroPlace& place, int updates) const;
 
-    std::vector<std::vector<Mover>> carts_;  // by frame ahead, then by cart
-    std::vector<std::vector<Mover>> elves_;  // by frame ahead, then by elf
-    int heroRow_ = 0;                        // his picture row: with or without the axe
+    std::vector<std::vector<Mover>> carts_;         // by frame ahead, then by cart
+    std::vector<std::vector<Mover>> elves_;         // by frame ahead, then by elf
+    std::vector<std::vector<world::lifts>> lifts_;  // by frame ahead from now, then by lift
+    int heroRow_ = 0;                               // his picture row: with or without the axe
 };
 
 }  // namespace bot

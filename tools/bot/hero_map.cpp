@@ -9,6 +9,7 @@
 #include "actors/items.h"
 #include "platform/platform.h"
 #include "services/settings_values.h"
+#include "world/carts.h"
 #include "world/ladders.h"
 #include "world/lifts.h"
 #include "world/terrain.h"
@@ -51,19 +52,21 @@ int LiftAt(int column) {
 struct Step {
     Spot to;
     int lift;
+    bool entersShaft;  // from firm ground onto the shaft: the wait for the cage
 };
 
 std::optional<Step> Walk(Spot s, int speed, bool wallStands, bool right) {
     PlaceHero(s, speed, wallStands);
     const int column = right ? s.x + 32 + speed : s.x + 31 - speed;
     const bool shaft = world::GroundPixel(column, s.y + 63) == world::groundKey4;
+    const bool onShaft = world::GroundPixel(right ? s.x + 32 : s.x + 31, s.y + 63) == world::groundKey4;
     if (right)
         actors::WalkRight(true, 2000);
     else
         actors::WalkLeft(true);
     actors::StopAtWall(false);
     if (actors::HeroMoving == 0 || actors::Falling != 0) return std::nullopt;
-    return Step{{actors::HeroX, actors::HeroY}, shaft ? LiftAt(column) : -1};
+    return Step{{actors::HeroX, actors::HeroY}, shaft ? LiftAt(column) : -1, shaft && !onShaft};
 }
 
 std::optional<Step> Climb(Spot s, int speed, bool up) {
@@ -73,7 +76,7 @@ std::optional<Step> Climb(Spot s, int speed, bool up) {
     else
         actors::ClimbDown(true);
     if (actors::HeroMoving == 0 || actors::Falling != 0) return std::nullopt;
-    return Step{{actors::HeroX, actors::HeroY}, -1};
+    return Step{{actors::HeroX, actors::HeroY}, -1, false};
 }
 
 // A cage waiting at a stop takes on a hero whose feet are on its floor and
@@ -133,11 +136,27 @@ std::vector<Spot> Explore(HeroMap& map, const std::vector<Spot>& sources) {
         };
         for (const auto& [move, step] : steps)
             if (step)
-                out.push_back({move, AddSpot(map, step->to, queue, found), step->lift >= 0 ? kLiftWait : 1,
+                out.push_back({move, AddSpot(map, step->to, queue, found), step->entersShaft ? kLiftWait : 1,
                                step->lift});
         map.edges[static_cast<std::size_t>(from)] = std::move(out);
     }
     return found;
+}
+
+// A step along a minecart's rail costs more: he keeps off the rails where
+// another way is not much longer, as a player would.
+constexpr int kRailStep = 4;
+
+bool OnRail(Spot s) {
+    for (const world::carts& cart : world::CartList)
+        if (s.y == cart.ypos && s.x + 48 > cart.xmin && s.x + 16 < cart.xmax + 64) return true;
+    return false;
+}
+
+void PriceRails(HeroMap& map) {
+    for (std::vector<Edge>& out : map.edges)
+        for (Edge& e : out)
+            if (e.cost == 1 && OnRail(map.spots[static_cast<std::size_t>(e.to)])) e.cost = kRailStep;
 }
 
 void IndexIncoming(HeroMap& map) {
@@ -190,7 +209,11 @@ HeroMaps ExploreMaps() {
             if (!known) fresh.push_back(s);
         }
     }
-    for (HeroMap& map : all.maps) IndexIncoming(map);
+    world::LoadCarts();
+    for (HeroMap& map : all.maps) {
+        PriceRails(map);
+        IndexIncoming(map);
+    }
     return all;
 }
 

@@ -8,6 +8,8 @@
 #include "actors/items.h"
 #include "assets/asset_names.h"
 #include "platform/platform.h"
+#include "tools/bot/lift_timing.h"
+#include "world/carts.h"
 #include "world/game_progress.h"
 #include "world/lifts.h"
 #include "world/terrain.h"
@@ -20,7 +22,6 @@ constexpr int kWallX = 823, kWallY = 560;  // where he stands to chop at the wal
 constexpr int kPresent = 1, kBigPresent = 2, kAxe = 3;
 // An axe brought to the wall must last five blows: about 40 of its life each.
 constexpr int kAxeLifeForWall = 215;
-constexpr int kLiftMargin = 12;      // frames of a lift's pause he wants left to step on
 constexpr int kLiftPause = 240;      // frames a lift waits at a stop
 constexpr int kLiftRound = 6000;     // longer than any lift's round trip
 constexpr int kClearWayFrames = 15;  // frames a clear way is followed before it is looked for again
@@ -92,37 +93,47 @@ int Count(int type) {
     return n;
 }
 
-// One frame of a lift's round: up through its stops with a pause at each,
-// down to the bottom without one.
-void MoveLift(world::lifts& lift) {
-    if (lift.pause > 0) {
-        --lift.pause;
-    } else if (lift.dir == 0) {
-        if (++lift.ypos != lift.Ystops[static_cast<std::size_t>(lift.stops)]) return;
-        lift.pause = kLiftPause;
-        lift.StopPointer = lift.stops;
-        lift.dir = 1;
-    } else {
-        if (--lift.ypos != lift.Ystops[static_cast<std::size_t>(lift.StopPointer - 1)]) return;
-        --lift.StopPointer;
-        lift.pause = kLiftPause;
-        if (lift.StopPointer == 1) {
-            lift.StopPointer = lift.stops;
-            lift.dir = 0;
+// Whether, taking the ride in t frames, he waits out the pause at its end
+// clear of the minecarts (a rail may end in a shaft).
+bool RideEndsClear(const Edge& e, Spot end, int t) {
+    const int arrival = t + e.cost - kLiftWait;
+    std::vector<world::carts> carts = world::CartList;
+    for (int frame = 0; frame <= arrival + kLiftPause; ++frame) {
+        for (world::carts& cart : carts) {
+            if (cart.xpos == cart.xmin) cart.speed = 2;
+            if (cart.xpos == cart.xmax) cart.speed = -2;
+            cart.xpos += cart.speed;
+            // Facing either way: he may turn while he waits.
+            if (frame >= arrival && (CartHits({end, 0}, actors::AxeRowBase, cart.xpos, cart.ypos) ||
+                                     CartHits({end, 1}, actors::AxeRowBase, cart.xpos, cart.ypos)))
+                return false;
         }
     }
+    return true;
 }
 
-// Frames until the lift stands with its floor at his feet as the edge needs:
-// waiting, long enough to step on; or, for a ride, moving off the right way.
-int LiftWait(const Edge& e) {
+// Frames until the lift serves the edge, as it goes round (a ride only where
+// its end is clear).
+int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true) {
     world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
-    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift)) {
-        if (lift.ypos + 62 != actors::HeroY + 64) continue;
-        if (e.move != Move::Ride && lift.pause > kLiftMargin) return t;
-        if (e.move == Move::Ride && lift.pause == 0 && lift.dir == (e.up ? 1 : 0)) return t;
-    }
+    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
+        if (LiftServes(lift, e, actors::HeroY) &&
+            (!clearOnly || e.move != Move::Ride ||
+             RideEndsClear(e, map.spots[static_cast<std::size_t>(e.to)], t)))
+            return t;
     return kFar;
+}
+
+int WaitFor(const HeroMap& map, const Edge& e) { return e.lift < 0 ? 0 : LiftWait(map, e); }
+
+// Standing here for `frames`, a lift would take him off on a ride whose end is not clear.
+bool CarriedIntoDanger(const HeroMap& map, int spot, int frames) {
+    for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
+        if (e.move != Move::Ride) continue;
+        int departs = LiftWait(map, e, false);
+        if (departs < frames && departs < LiftWait(map, e)) return true;
+    }
+    return false;
 }
 
 int DirOf(Move move) {
@@ -312,19 +323,37 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
         int d = field.distance[static_cast<std::size_t>(e.to)];
         if (d == kFar) continue;
-        int wait = e.lift >= 0 ? LiftWait(e) : 0;
-        // Riding, he stands still: the lift takes him when it moves off.
-        std::int64_t cost = static_cast<std::int64_t>(d) + wait +
-                            (e.move == Move::Ride ? e.cost - kLiftWait
-                             : e.lift >= 0        ? 1
-                                                  : e.cost);
+        int wait = e.lift >= 0 ? LiftWait(map, e) : 0;
+        // The wait the graph reckons with gives way to the wait as it stands.
+        int reckoned = e.lift < 0 ? 0 : e.move == Move::Ride ? kLiftWait : e.cost - 1;
+        std::int64_t cost = static_cast<std::int64_t>(d) + e.cost - reckoned + wait;
         if (cost < bestCost) {
             bestCost = cost;
             best = &e;
             bestWait = wait;
         }
     }
-    if (!best || bestWait > 0 || best->move == Move::Ride) return {};
+    if (!best) return {};
+    bool waits = bestWait > 0 || best->move == Move::Ride;
+    if (waits && CarriedIntoDanger(map, spot, bestWait + 1)) {
+        // Off the cage's floor: the step, possible now, furthest from its middle.
+        const Edge* off = nullptr;
+        int offAway = -1;
+        for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
+            if (e.move == Move::Ride || (e.lift >= 0 && WaitFor(map, e) > 0)) continue;
+            int away = 0;
+            for (const world::lifts& lift : world::LiftList)
+                away =
+                    std::max(away, std::abs(map.spots[static_cast<std::size_t>(e.to)].x + 32 - lift.center) -
+                                       std::abs(actors::HeroX + 32 - lift.center));
+            if (away > offAway) {
+                off = &e;
+                offAway = away;
+            }
+        }
+        if (off) return {KeyOf(off->move), false};
+    }
+    if (waits) return {};
     return {KeyOf(best->move), false};
 }
 
