@@ -56,6 +56,9 @@ public:
     RequestQueue(const RequestQueue&) = delete;
     RequestQueue& operator=(const RequestQueue&) = delete;
 
+    // Whether libcurl could be set up; when not, every command fails at once.
+    bool Ready() const { return multi_ != nullptr; }
+
     // The base address every later request goes to ("http://host:port/scores");
     // a trailing '/' is dropped.
     void SetServer(std::string_view base);
