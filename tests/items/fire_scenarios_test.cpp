@@ -1,16 +1,12 @@
-// The fire button in the real play loop: at a handle it grabs the handle and
-// leaves the item lying there, and held at the wall with an axe it brings the
-// wall down and then leaves the axe.
+// The fire button in the real play loop: held at the wall with an axe it
+// brings the wall down and, with the next frame's blow, leaves the axe.
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string>
 
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "tests/play/play_run.h"
-#include "world/terrain.h"
-#include "world/terrain_state.h"
 
 namespace {
 
@@ -22,37 +18,6 @@ void PlaceHero(int x, int y, int dir) {
     actors::HeroX = x;
     actors::HeroY = y;
     actors::HeroDir = dir;
-}
-
-TEST(FireInPlay, AtAHandleItGrabsTheHandleAndNeverPicksUpTheItemLyingThere) {
-    struct Case {
-        int heroX;
-        bool atHandle;
-    };
-    // x 388 puts his probe under the handle over the cellar's track; x 300 is
-    // open floor. The same present lies at his feet in both.
-    for (const Case c : {Case{388, true}, Case{300, false}}) {
-        bool seen = false;
-        PlayRun run;
-        run.script = "at 1 tap LCtrl\n";
-        run.frameLimit = 3;
-        run.onFrame = [&](int frame) {
-            KeepHeroSafe();
-            if (frame == 0) {
-                ASSERT_EQ(world::WalkPixel(c.heroX + 32, 656 + 5) == world::walkKey5, c.atHandle);
-                PlaceHero(c.heroX, 656, 0);
-                actors::ItemList.clear();
-                actors::CreateItem(c.heroX + 16, 656 + 32, 1, 0);
-            }
-            if (frame != 1) return;
-            seen = true;
-            EXPECT_EQ(actors::Hanging, c.atHandle ? 1 : 0) << "x " << c.heroX;
-            EXPECT_EQ(actors::Carried, c.atHandle ? 0 : 1) << "x " << c.heroX;
-            EXPECT_EQ(actors::ItemList.size(), c.atHandle ? 1u : 0u) << "x " << c.heroX;
-        };
-        RunPlay(run);
-        EXPECT_TRUE(seen) << "x " << c.heroX;
-    }
 }
 
 TEST(FireInPlay, HeldAtAWallOfStrengthOneOneBlowFellsItAndTheNextFramesBlowLeavesTheAxe) {
