@@ -2,27 +2,24 @@
 // every present picked up and carried to the wheelbarrow, then the
 // wheelbarrow pushed out at the right end of the top floor, on to level 2.
 //
-// The test steers from the state after each frame, choosing the controls for
-// the next one. The script holds one key down for the whole run and taps
-// another every frame; the steering binds each control it wants to one of
-// them and the rest to a key nobody presses, so the game reads its controls
-// exactly as it reads a player's. Elves and minecarts are taken away; the
-// lifts run as in any game and the hero waits for them. The level-complete
-// dialog takes the presses still pending, as any key answers it.
+// The test steers from the state after each frame: it chooses the controls
+// for the next one and adds them to the run's script as a player's presses
+// and releases of the default keys. Elves and minecarts are taken away; the
+// lifts run as in any game and the hero waits for them. Nothing is drawn:
+// play is the same, at the cost of its logic.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <map>
 #include <string>
 
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "assets/asset_names.h"
+#include "platform/headless_backend.h"
+#include "platform/input_script.h"
 #include "platform/platform.h"
 #include "services/settings_values.h"
 #include "tests/items/hero_routes.h"
-#include "tests/items/items_fixture.h"
 #include "tests/play/play_fixture.h"
 #include "tests/play/play_run.h"
 #include "world/game_progress.h"
@@ -32,13 +29,11 @@
 
 namespace {
 
-using items_test::LiftStop;
 using items_test::Move;
 using items_test::Place;
 using items_test::RouteMap;
 
-constexpr int kHeldKey = 112, kTappedKey = 114, kIdleKey = 113;  // F1, F3, F2
-constexpr int kEasy = 1;                                         // he keeps speed 3 whatever he carries
+constexpr int kEasy = 1;  // he keeps speed 3 whatever he carries
 constexpr int kSpeed = 3;
 constexpr int kLiftMargin = 25;  // frames a waiting lift must still wait for him to cross its cage
 constexpr int kFrameLimit = 60000;
@@ -47,13 +42,37 @@ struct Controls {
     bool right = false, left = false, up = false, down = false, fire = false;
 };
 
-void Bind(const Controls& c) {
-    services::KeyRight = c.right ? kHeldKey : kIdleKey;
-    services::KeyLeft = c.left ? kHeldKey : kIdleKey;
-    services::KeyUp = c.up ? kHeldKey : kIdleKey;
-    services::KeyDown = c.down ? kHeldKey : kIdleKey;
-    services::KeyFire = c.fire ? kTappedKey : kIdleKey;
-}
+// The script's next steps: the keys whose state changes, pressed or released
+// in the next frame, and fire tapped.
+class Keyboard {
+public:
+    void Play(int frame, const Controls& c) {
+        const std::string at = "at " + std::to_string(frame + 1) + " ";
+        const bool want[] = {c.right, c.left, c.up, c.down};
+        for (int k = 0; k < 4; ++k)
+            if (want[k] != held_[k]) {
+                Add(at + (want[k] ? "press " : "release ") + kNames[k]);
+                held_[k] = want[k];
+            }
+        if (c.fire) Add(at + "tap LCtrl");
+    }
+
+    // Answers a dialog that waits for a key.
+    void AnswerDialog() { Add("idle tap Space"); }
+
+private:
+    static constexpr const char* kNames[] = {"Right", "Left", "Up", "Down"};
+
+    static void Add(const std::string& line) {
+        platform::InputScript parsed;
+        std::string error;
+        ASSERT_TRUE(platform::ParseInputScript(line, parsed, error)) << error;
+        auto& backend = dynamic_cast<platform::HeadlessBackend&>(platform::CurrentBackend());
+        for (const platform::ScriptStep& step : parsed.steps) backend.AddStep(step);
+    }
+
+    bool held_[4] = {};
+};
 
 Controls Hold(Move move) {
     Controls c;
@@ -209,35 +228,32 @@ TEST(FullLevel, EveryPresentIntoTheWheelbarrowThenPushedOutLeadsToLevelTwo) {
         bool allCollected = false, pushedOut = false;
     } seen;
     LevelPlayer player(map);
+    Keyboard keyboard;
     play_test::PlayRun run;
-    run.script = "at 0 press " + std::to_string(kHeldKey) + "\n";
-    for (int f = 0; f < kFrameLimit; ++f) run.script += "after 1 tap " + std::to_string(kTappedKey) + "\n";
     run.setup = [] { services::Difficulty = kEasy; };
     run.frameLimit = kFrameLimit;
+    run.draw = false;
     int lastScore = 0;
-    std::map<std::string, platform::Pixels> pictures;
-    run.onFrame = [&](int) {
+    run.onFrame = [&](int frame) {
         play_test::KeepHeroSafe();
         if (world::Level == 2) {
             if (seen.levelOneScore < 0) seen.levelOneScore = world::Score;
             world::GameState = world::kQuitToMenu;  // the level is done: end the game here
             return;
         }
-        // The frames to look at: the first delivery, pushing on the right
-        // half, the level-complete dialog.
-        if (actors::LevelDone == 1 && !seen.pushedOut) {
-            seen.pushedOut = true;
-            pictures["full_level_complete"] = items_test::Screen();
-        }
         if (world::Score != lastScore) {
-            if (seen.deliveries++ == 0) pictures["full_level_first_delivery"] = items_test::Screen();
+            ++seen.deliveries;
             lastScore = world::Score;
         }
         if (actors::PackagesLeft == 0 && actors::Carried == 0) seen.allCollected = true;
-        if (actors::PushingBarrow == 1 && actors::HeroX >= 1500 && !pictures.contains("full_level_pushing"))
-            pictures["full_level_pushing"] = items_test::Screen();
         seen.lowestBonus = std::min(seen.lowestBonus, world::Bonus);
-        Bind(player.Next());
+        // Out of the level: the next frame opens the level-complete dialog.
+        if (actors::PushingBarrow == 1 && actors::HeroX > 2010 && !seen.pushedOut) {
+            seen.pushedOut = true;
+            keyboard.AnswerDialog();
+            return;
+        }
+        keyboard.Play(frame, player.Next());
         if (!player.failure.empty()) world::GameState = world::kQuitToMenu;
     };
     auto result = play_test::RunPlay(run);
@@ -249,9 +265,6 @@ TEST(FullLevel, EveryPresentIntoTheWheelbarrowThenPushedOutLeadsToLevelTwo) {
     EXPECT_TRUE(seen.pushedOut);
     EXPECT_EQ(world::Lives, 3);
     EXPECT_GT(seen.lowestBonus, 0);
-    std::filesystem::create_directories("captures");
-    for (const auto& [name, picture] : pictures)
-        EXPECT_TRUE(platform::WritePngRgb(picture, "captures/" + name + ".png")) << name;
 }
 
 }  // namespace
