@@ -25,6 +25,9 @@ struct HeadlessConfig {
     // the frame limit can stop the run: how a test prepares a state of play.
     std::function<void(int frame)> onFrame;
     Date today{24, 12, 2026};  // what TodayText answers
+    // False: no surface and no renderer, so drawing does nothing and every
+    // capture is empty; for runs that only need the game's logic, faster.
+    bool draws = true;
 };
 
 // Why a headless run was cut short before the program ended. Deliberately

@@ -25,6 +25,7 @@ struct HeadlessRun {
     // Called after every shown frame with its number (0 the first), before the
     // frame limit stops the run; a test sets up a state of play through it.
     std::function<void(int frame)> onFrame;
+    bool draws = true;  // false: nothing is drawn (captures are empty), for the logic alone
 };
 
 struct HeadlessResult {
