@@ -35,7 +35,7 @@ std::optional<std::string> FindAssetFault(std::span<const std::string_view> name
         const assets::AssetInfo* info = assets::FindAsset(name);
         if (!info) return Fault(name, "has no row in the asset table");
         if (info->kind == assets::Kind::Sound) {
-            if (!services::audio::OpenSoundData(*bytes)) return Fault(name, "does not decode");
+            if (!services::audio::IsPlayableSound(*bytes)) return Fault(name, "does not decode");
         } else if (auto fault = PictureFault(name, *bytes, *info)) {
             return fault;
         }
