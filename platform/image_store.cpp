@@ -49,8 +49,10 @@ bool FramesOverlap(const LoadedImage& a, int xa, int ya, int frameA, const Loade
 int ImageStore::Add(LoadedImage image) {
     int id = Find(image.name);
     if (id < 0) {
+        id = static_cast<int>(images_.size());
+        ids_.emplace(image.name, id);
         images_.push_back(std::move(image));
-        return static_cast<int>(images_.size()) - 1;
+        return id;
     }
     auto& slot = images_[static_cast<std::size_t>(id)];
     if (slot.texture) SDL_DestroyTexture(slot.texture);
@@ -64,9 +66,8 @@ const LoadedImage* ImageStore::Get(int id) const {
 }
 
 int ImageStore::Find(std::string_view name) const {
-    for (std::size_t i = 0; i < images_.size(); ++i)
-        if (images_[i].name == name) return static_cast<int>(i);
-    return -1;
+    auto found = ids_.find(name);
+    return found == ids_.end() ? -1 : found->second;
 }
 
 SDL_Texture* ImageStore::TextureOf(int id, SDL_Renderer* renderer) {
@@ -91,6 +92,7 @@ void ImageStore::DropTextures() {
 void ImageStore::Clear() {
     DropTextures();
     images_.clear();
+    ids_.clear();
 }
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/png_codec.h"
@@ -54,7 +56,14 @@ public:
     void Clear();
 
 private:
+    // Names are looked up on every draw by name: hashed, not compared in turn.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<LoadedImage> images_;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids_;
 };
 
 }  // namespace platform

@@ -173,6 +173,7 @@ Image FindImage(std::string_view assetName) { return {TheLayer().images.Find(ass
 
 void DrawFrame(Image image, double x, double y, int frame) {
     auto& layer = TheLayer();
+    if (!layer.renderer) return;
     const LoadedImage* loaded = layer.images.Get(image.id);
     if (!loaded || !loaded->HasFrame(frame)) return;
     SDL_Texture* texture = layer.images.TextureOf(image.id, layer.renderer);
@@ -190,7 +191,7 @@ void DrawFrame(Image image, double x, double y, int frame) {
 }
 
 void DrawFrame(std::string_view assetName, double x, double y, int frame) {
-    DrawFrame(FindImage(assetName), x, y, frame);
+    if (TheLayer().renderer) DrawFrame(FindImage(assetName), x, y, frame);  // else nothing to draw on
 }
 
 void DrawEllipse(double x, double y, double width, double height) {

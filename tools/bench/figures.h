@@ -10,7 +10,8 @@ namespace bench {
 // breaking walls in flight; the mean over 600 frames.
 double BusyFrameMs();
 
-// Play frames per second of game-thread CPU time, nothing drawn.
+// Play frames per second of game-thread CPU time, nothing drawn: the mean
+// over 6000 frames of the same play.
 double LogicFramesPerSecond();
 
 // Wall time from starting a process to its first menu frame; the median of

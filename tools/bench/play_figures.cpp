@@ -55,11 +55,12 @@ private:
 };
 
 // The hero walks right, and after every life lost (the dialog answered) on
-// again; the frames to time come after the first second of play.
-constexpr int kWarmUpFrames = 60, kPlayFrames = 600;
+// again; the frames to time come after the first second of play. Frames
+// without drawing take so little that more of them are timed.
+constexpr int kWarmUpFrames = 60, kDrawnFrames = 600, kLogicFrames = 6000;
 std::string WalkingScript() {
     std::string script = "at 1 press Right\n";
-    for (int life = 0; life < 20; ++life) script += "idle tap Space\nafter 2 press Right\n";
+    for (int life = 0; life < 200; ++life) script += "idle tap Space\nafter 2 press Right\n";
     return script;
 }
 
@@ -90,7 +91,7 @@ void PlayHeadless(int frameLimit, const std::function<void(int)>& everyFrame, bo
 double BusyPlayFrameMs(bool draws) {
     FrameClock clock(kWarmUpFrames);
     PlayHeadless(
-        kWarmUpFrames + kPlayFrames,
+        kWarmUpFrames + (draws ? kDrawnFrames : kLogicFrames),
         [&](int frame) {
             // Three bursts, as a wall's last blow throws, every 40 frames.
             if (frame % 40 == 0)
@@ -110,7 +111,7 @@ double LogicFramesPerSecond() { return 1000.0 / BusyPlayFrameMs(false); }
 double Elves1004FrameMs() {
     constexpr int kLevel = 2001;  // (2001 - 1) / 2 + 4 = 1004 elves
     FrameClock clock(kWarmUpFrames);
-    PlayHeadless(kWarmUpFrames + kPlayFrames / 2, [&](int frame) {
+    PlayHeadless(kWarmUpFrames + kDrawnFrames / 2, [&](int frame) {
         if (frame == 0) {
             world::Level = kLevel;
             actors::SetupLevel(1);
