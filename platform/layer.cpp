@@ -9,6 +9,7 @@
 #include "assets/asset_names.h"
 #include "assets/registry.h"
 #include "platform/backend.h"
+#include "platform/decoded_pictures.h"
 #include "platform/headless_backend.h"
 #include "platform/image_store.h"
 #include "platform/platform.h"
@@ -88,9 +89,8 @@ Backend& Pumped() {
 
 Image Load(std::string_view assetName, int cellWidth, int cellHeight, int firstFrame, int frameCount,
            bool whole) {
-    auto bytes = assets::Lookup(assetName);
     Pixels pixels;
-    if (!bytes || !DecodePng(*bytes, pixels)) return {};
+    if (!DecodeAssetPicture(assetName, pixels)) return {};
     if (whole) {
         cellWidth = pixels.width;
         cellHeight = pixels.height;

@@ -14,8 +14,8 @@ double BusyFrameMs();
 // over 6000 frames of the same play.
 double LogicFramesPerSecond();
 
-// Wall time from starting a process to its first menu frame; the median of
-// five starts.
+// Wall time from starting a process to its first menu frame, headless; the
+// fastest of seven starts.
 double FirstFrameMs(const std::string& self);
 
 // Game-thread CPU time of a play frame on level 2001: 1004 elves.
