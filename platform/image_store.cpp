@@ -29,6 +29,12 @@ LoadedImage MakeImage(std::string name, Pixels pixels, int cellWidth, int cellHe
     image.firstFrame = std::clamp(firstFrame, 0, cells);
     image.frameCount = std::clamp(frameCount, 0, cells - image.firstFrame);
     image.pixels = std::move(pixels);
+    image.opaqueCells.assign(static_cast<std::size_t>(cells), true);
+    for (int y = 0; y < cells / std::max(image.columns, 1) * image.cellHeight; ++y)
+        for (int x = 0; x < image.columns * image.cellWidth; ++x)
+            if (!image.OpaqueAt(x, y))
+                image.opaqueCells[static_cast<std::size_t>(y / image.cellHeight * image.columns +
+                                                           x / image.cellWidth)] = false;
     return image;
 }
 

@@ -180,6 +180,12 @@ void DrawFrame(Image image, double x, double y, int frame) {
     SDL_BlendMode mode;
     Uint8 alpha;
     if (!texture || !DrawMode(mode, alpha)) return;
+    // A frame without a see-through pixel, untinted and at full opacity,
+    // comes out the same copied as blended, and a copy costs a fraction.
+    const auto& draw = layer.draw;
+    if (mode == SDL_BLENDMODE_BLEND && alpha == 255 && draw.red == 255 && draw.green == 255 &&
+        draw.blue == 255 && loaded->FrameOpaque(frame))
+        mode = SDL_BLENDMODE_NONE;
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(layer.draw.red), static_cast<Uint8>(layer.draw.green),
                            static_cast<Uint8>(layer.draw.blue));
     SDL_SetTextureAlphaMod(texture, alpha);
