@@ -25,9 +25,11 @@ struct HeadlessConfig {
     // the frame limit can stop the run: how a test prepares a state of play.
     std::function<void(int frame)> onFrame;
     Date today{24, 12, 2026};  // what TodayText answers
-    // False: no surface and no renderer, so drawing does nothing and every
-    // capture is empty; for runs that only need the game's logic, faster.
-    bool draws = true;
+    // False: no surface and no renderer, so every drawing call is a no-op and
+    // captures come out empty. No rule reads the screen (pixel-exact tests use
+    // the pictures' opacity masks kept at load), so play and the state dump
+    // are the same; only the cost of a frame drops to that of its logic.
+    bool draw = true;
 };
 
 // Why a headless run was cut short before the program ended. Deliberately

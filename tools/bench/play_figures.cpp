@@ -70,7 +70,7 @@ std::string WalkingScript() {
 // comes after every frame shown; the game never ends for want of lives.
 void PlayHeadless(int frameLimit, const std::function<void(int)>& everyFrame, bool draws = true) {
     shell::HeadlessRun run;
-    run.draws = draws;
+    run.draw = draws;
     run.script = WalkingScript();
     run.frameLimit = frameLimit;
     run.onFrame = [&](int frame) {
