@@ -73,6 +73,11 @@ public:
     void SleepMs(int ms) override;
 
     int FramesShown() const { return frame_; }
+    // Steps for a player that decides as it goes (the bot): appended to the
+    // script and applied by the same rules as the steps given at the start.
+    void AddStep(const ScriptStep& step) { config_.script.steps.push_back(step); }
+    // Whether every step of the script has been applied.
+    bool ScriptUsedUp() const { return nextStep_ >= config_.script.steps.size(); }
     const std::string& Caption() const { return caption_; }
     const Pixels& Icon() const { return icon_; }
     bool FullScreen() const { return fullScreen_; }

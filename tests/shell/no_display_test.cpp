@@ -30,7 +30,8 @@ TEST(NoDisplay, TheGameEndsWithAMessageAndExitCode1) {
         fs::path errors = dir / (std::string(c.videoDriver) + ".txt");
         // The time limit turns the old fault, a game running on unseen, into a failure.
         std::string command = "cd " + dir.string() + " && timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              "SDL_VIDEODRIVER=" + c.videoDriver + " SDL_AUDIODRIVER=dummy " +
+                              "XDG_DATA_HOME=" + (dir / "data").string() +
+                              " SDL_VIDEODRIVER=" + c.videoDriver + " SDL_AUDIODRIVER=dummy " +
                               SNATCHKIN_GAME + " >/dev/null 2>" + errors.string();
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.why;
@@ -40,7 +41,8 @@ TEST(NoDisplay, TheGameEndsWithAMessageAndExitCode1) {
         EXPECT_NE(text.find("snatchkin: cannot open the game window"), std::string::npos)
             << c.why << ": " << text;
     }
-    EXPECT_FALSE(fs::exists(dir / "settings.dat")) << "the game got as far as its menu";
+    EXPECT_FALSE(fs::exists(dir / "data" / "snatchkin" / "settings.dat"))
+        << "the game got as far as its menu";
     fs::remove_all(dir);
 }
 

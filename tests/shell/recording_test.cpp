@@ -112,8 +112,8 @@ TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
                          (dir / "headless").string() + " --dump " + (dir / "replay.txt").string() + " 2>" +
                          (dir / "replay.log").string();
     ASSERT_EQ(Shell(replay), 0) << ReadAll(dir / "replay.log");
-    std::string shown = std::to_string(std::stoi(options[2]) - 1) + " frames";
-    EXPECT_EQ(ReadAll(dir / "replay.log"), "snatchkin-headless: the program ended after " + shown + "\n");
+    std::string shown = std::to_string(std::stoi(options[2]) - 1) + " frames shown";
+    EXPECT_EQ(ReadAll(dir / "replay.log"), "snatchkin-headless: the program ended (" + shown + ")\n");
     EXPECT_EQ(ReadAll(dir / "replay.txt"), windowDump) << text;
     // The keys reached the game: a walk with the player's key, a game left for the menu.
     EXPECT_EQ(shell::DumpValue(windowDump, "PlayerName"), "Rudolph");
