@@ -158,11 +158,11 @@ void WindowBackend::Present() {
     }
 }
 
-void WindowBackend::PumpEvents(InputState& input) {
+void WindowBackend::PumpEvents(InputEvents& input) {
     OnWindowTarget([&] { PollEvents(input); });
 }
 
-void WindowBackend::PollEvents(InputState& input) {
+void WindowBackend::PollEvents(InputEvents& input) {
     if (++pollsSinceFrame_ >= kBusyPolls + kIdleEvery) {
         pollsSinceFrame_ = kBusyPolls;               // stays in range however long the wait lasts
         SDL_WaitEventTimeout(nullptr, kIdleWaitMs);  // leaves the event in the queue

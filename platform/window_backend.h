@@ -23,8 +23,8 @@ public:
     bool Paces() const override { return !syncedToDisplay_; }
     bool IsHeadless() const override { return false; }
     void Present() override;
-    void PumpEvents(InputState& input) override;
-    void BeforeClearKeys(InputState& input) override { PumpEvents(input); }
+    void PumpEvents(InputEvents& input) override;
+    void BeforeClearKeys(InputEvents& input) override { PumpEvents(input); }
     void WarpPointer(int x, int y) override;
     void SetIcon(const Pixels& icon) override;
     Date Today() override;
@@ -35,7 +35,7 @@ public:
 
 private:
     void DestroyWindow();
-    void PollEvents(InputState& input);
+    void PollEvents(InputEvents& input);
     // The first opening failed: throws FatalError saying why.
     [[noreturn]] void CannotOpen();
     // Key codes of key events; a release gets the code its press had.

@@ -7,15 +7,13 @@
 #include "actors/effects.h"
 #include "actors/items.h"
 #include "platform/platform.h"
-#include "platform/state_registry.h"
-#include "shell/startup.h"
+#include "tools/bench/scenes.h"
 #include "world/level_tables.h"
 
 namespace {
 
 void StartUp() {
-    platform::ResetAllState();
-    for (const shell::Step& step : shell::StartUpSteps()) step.run();
+    bench::StartUp();
     platform::SelectBlend(platform::BlendMode::Alpha);  // as in play
 }
 
