@@ -1,5 +1,6 @@
 // The layer's input state: held flags and hit counters of the 256 key codes
-// and three mouse buttons, the pointer and the close request. The back ends
+// and three mouse buttons, the pointer, the close request and the Alt+Enter
+// requests to switch the full screen. The back ends
 // feed it events in game terms (key codes, surface pixels); the queries of
 // platform.h read it.
 #pragma once
@@ -10,7 +11,9 @@ namespace platform {
 
 class InputState {
 public:
-    // A key went down. Auto-repeat (repeat true) and a key already held add nothing.
+    // A key went down. Auto-repeat (repeat true) and a key already held add
+    // nothing. Enter while an Alt key is down is no Enter: it asks for the
+    // full screen to be switched on or off.
     void KeyPressed(int key, bool repeat);
     void KeyReleased(int key);
     void PointerMoved(int x, int y);
@@ -18,12 +21,14 @@ public:
     void ButtonPressed(int button);
     void CloseClicked() { closeRequested_ = true; }
     // Focus lost or regained: every key and button state and counter cleared.
-    void FocusChanged() { ClearKeys(); }
+    void FocusChanged();
 
     int TakeHits(int key);
     bool IsDown(int key) const;
     int TakeClicks(int button);
     bool TakeCloseRequest();
+    // Alt+Enter presses since the previous call.
+    int TakeFullScreenSwitches();
     int PointerX() const { return pointerX_; }
     int PointerY() const { return pointerY_; }
 
@@ -36,12 +41,14 @@ private:
     static bool IsKey(int key) { return key >= 0 && key < 256; }
     static bool IsButton(int button) { return button >= 1 && button <= 3; }
 
-    std::array<bool, 256> held_{};
+    std::array<bool, 256> held_{};  // as the game sees them: ClearKeys lets go
+    std::array<bool, 256> down_{};  // as the keyboard has them
     std::array<int, 256> hits_{};
     std::array<int, 4> clicks_{};
     int pointerX_ = 0;
     int pointerY_ = 0;
     bool closeRequested_ = false;
+    int fullScreenSwitches_ = 0;
 };
 
 }  // namespace platform

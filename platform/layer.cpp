@@ -12,6 +12,7 @@
 #include "platform/headless_backend.h"
 #include "platform/image_store.h"
 #include "platform/platform.h"
+#include "platform/screen.h"
 #include "platform/state_registry.h"
 
 namespace platform {
@@ -30,6 +31,8 @@ struct Layer {
     InputState input;
     FramePacer pacer;
     DrawState draw;
+    bool fullScreen = false;
+    void (*fullScreenSwitched)(bool) = nullptr;
 };
 
 Layer& TheLayer() {
@@ -44,6 +47,7 @@ const StateRegistration kRegistration([] {
         layer.input.Reset();
         layer.draw = {};
         layer.pacer = {};
+        layer.fullScreen = false;
     });
 });
 
@@ -80,9 +84,21 @@ bool DrawMode(SDL_BlendMode& mode, Uint8& alpha) {
 // they stay off the surface without overflowing.
 int Pixel(double v) { return static_cast<int>(std::floor(std::clamp(v, -1.0e6, 1.0e6))); }
 
+// Alt+Enter: the screen as it was, in the other display mode. Nothing of the
+// drawing changes, so unlike OpenScreen it keeps the draw state.
+void SwitchFullScreen() {
+    auto& layer = TheLayer();
+    Backend& backend = CurrentBackend();
+    layer.fullScreen = !layer.fullScreen;
+    backend.Open(kScreenWidth, kScreenHeight, layer.fullScreen);
+    layer.pacer.Start(backend.NowMs());
+    if (layer.fullScreenSwitched) layer.fullScreenSwitched(layer.fullScreen);
+}
+
 Backend& Pumped() {
     auto& layer = TheLayer();
     CurrentBackend().PumpEvents(layer.input);
+    if (layer.renderer && layer.input.TakeFullScreenSwitches() % 2 != 0) SwitchFullScreen();
     return *layer.backend;
 }
 
@@ -124,6 +140,7 @@ void OpenScreen(int width, int height, bool fullScreen, int /*refresh: always 60
     auto& layer = TheLayer();
     Backend& backend = CurrentBackend();
     layer.renderer = backend.Open(width, height, fullScreen);
+    layer.fullScreen = fullScreen;
     layer.draw = {};
     layer.pacer.Start(backend.NowMs());
     if (fullScreen) {
@@ -131,6 +148,8 @@ void OpenScreen(int width, int height, bool fullScreen, int /*refresh: always 60
         layer.input.PointerMoved(width / 2, height / 2);
     }
 }
+
+void OnFullScreenSwitched(void (*switched)(bool fullScreen)) { TheLayer().fullScreenSwitched = switched; }
 
 void SetWindowIcon() {
     auto bytes = assets::Lookup(assets::kIconPicture);

@@ -1,0 +1,75 @@
+// Asking OpenGL for its renderer's name in a child process.
+#include "platform/gl_probe.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+
+namespace platform {
+namespace {
+
+constexpr int kProbeTimeoutMs = 5000;
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+
+// In the child: writes the name, or nothing when OpenGL cannot be had.
+[[noreturn]] void ReportRenderer(int out) {
+    // What the drivers say while loading is not the player's business.
+    int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+    std::string name;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+        using GetString = const unsigned char* (*)(unsigned);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* text = context && getString ? getString(kGlRenderer) : nullptr;
+        if (text) name = reinterpret_cast<const char*>(text);
+    }
+    ssize_t written = write(out, name.data(), name.size());
+    _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
+}
+
+// The child's report; empty when it had none or took too long.
+std::string ReadReport(int in, pid_t child) {
+    std::string name;
+    std::array<char, 256> buffer;
+    pollfd wait{in, POLLIN, 0};
+    while (poll(&wait, 1, kProbeTimeoutMs) > 0) {
+        ssize_t got = read(in, buffer.data(), buffer.size());
+        if (got <= 0) break;
+        name.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    kill(child, SIGKILL);  // a driver that hangs must not hang the game
+    waitpid(child, nullptr, 0);
+    return name;
+}
+
+}  // namespace
+
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (glRenderer.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+bool SoftwareRendererSuits() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return true;
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        ReportRenderer(pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    std::string name = child > 0 ? ReadReport(pipeEnds[0], child) : "";
+    close(pipeEnds[0]);
+    return name.empty() || IsSoftwareRasteriser(name);
+}
+
+}  // namespace platform
