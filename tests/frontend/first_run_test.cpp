@@ -128,4 +128,17 @@ TEST_F(StoredSettings, AStoredFullScreenStartsInAWindowWithTheTickOnTheFullScree
     EXPECT_FALSE(result.frameCaptures[1].argb == ticked(0).argb);
 }
 
+TEST_F(StoredSettings, AltEnterInTheMenuSwitchesToFullScreenAndKeepsTheChoiceButStartsNoGame) {
+    Store("Santa");
+    // Then Escape and Y leave through the quit dialog; had the menu seen
+    // Enter, a game would have started and the run would reach its limit.
+    auto result =
+        RunProgram("at 2 press LAlt\nat 2 tap Enter\nat 3 release LAlt\nat 4 tap Escape\nat 5 tap Y\n", 60);
+    EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
+    EXPECT_EQ(shell::DumpValue(result.dump, "FullScreen"), "1");
+    std::ifstream in(folder / "settings.dat", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes.substr(28, 4), Integers({1})) << "the saved display choice";
+}
+
 }  // namespace
