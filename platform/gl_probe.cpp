@@ -35,21 +35,6 @@ constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
     _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
 }
 
-// The child's report; empty when it had none or took too long.
-std::string ReadReport(int in, pid_t child) {
-    std::string name;
-    std::array<char, 256> buffer;
-    pollfd wait{in, POLLIN, 0};
-    while (poll(&wait, 1, kProbeTimeoutMs) > 0) {
-        ssize_t got = read(in, buffer.data(), buffer.size());
-        if (got <= 0) break;
-        name.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    kill(child, SIGKILL);  // a driver that hangs must not hang the game
-    waitpid(child, nullptr, 0);
-    return name;
-}
-
 }  // namespace
 
 bool IsSoftwareRasteriser(std::string_view glRenderer) {
@@ -58,18 +43,44 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
     return false;
 }
 
-bool SoftwareRendererSuits() {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return true;
-    pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        ReportRenderer(pipeEnds[1]);
+RendererProbe::RendererProbe() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    child_ = fork();
+    if (child_ == 0) {
+        close(ends[0]);
+        ReportRenderer(ends[1]);
     }
-    close(pipeEnds[1]);
-    std::string name = child > 0 ? ReadReport(pipeEnds[0], child) : "";
-    close(pipeEnds[0]);
-    return name.empty() || IsSoftwareRasteriser(name);
+    close(ends[1]);
+    answer_ = ends[0];
+}
+
+RendererProbe::~RendererProbe() { Reap(); }
+
+// A driver that hangs must not hang the game: the child is killed either way.
+void RendererProbe::Reap() {
+    if (child_ > 0) {
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+    if (answer_ >= 0) close(answer_);
+    child_ = -1;
+    answer_ = -1;
+}
+
+bool RendererProbe::SoftwareRendererSuits() {
+    if (software_) return *software_;
+    std::string name;
+    std::array<char, 256> buffer;
+    pollfd wait{answer_, POLLIN, 0};
+    while (answer_ >= 0 && poll(&wait, 1, kProbeTimeoutMs) > 0) {
+        ssize_t got = read(answer_, buffer.data(), buffer.size());
+        if (got <= 0) break;
+        name.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    Reap();
+    software_ = name.empty() || IsSoftwareRasteriser(name);
+    return *software_;
 }
 
 }  // namespace platform

@@ -5,6 +5,9 @@
 // compiler library alone holds some 50 MB.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -13,10 +16,27 @@ namespace platform {
 // rasteriser's.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
-// Whether the game should draw with SDL's software renderer: OpenGL draws in
-// software here, or has nothing to offer. Asks OpenGL in a child process, so
-// that the libraries loaded to ask do not stay in the game's memory; call
-// before the video subsystem starts.
-bool SoftwareRendererSuits();
+// Asks OpenGL for its renderer's name in a child process, so that the
+// libraries loaded to ask do not stay in the game's memory. The child starts
+// with the probe, before the video subsystem does, and answers while the
+// game loads its pictures.
+class RendererProbe {
+public:
+    RendererProbe();
+    ~RendererProbe();
+    RendererProbe(const RendererProbe&) = delete;
+    RendererProbe& operator=(const RendererProbe&) = delete;
+
+    // Whether the game should draw with SDL's software renderer: OpenGL draws
+    // in software here, or has nothing to offer (no answer in time counts so).
+    bool SoftwareRendererSuits();
+
+private:
+    void Reap();
+
+    pid_t child_ = -1;
+    int answer_ = -1;  // the pipe's reading end
+    std::optional<bool> software_;
+};
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/gl_probe.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/window_manager.h"
@@ -118,6 +117,11 @@ bool DisplayRefreshesAt60(SDL_Window* window) {
 
 }  // namespace
 
+WindowBackend::WindowBackend() {
+    SkipDriversThatCannotConnect();
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) probe_ = std::make_unique<RendererProbe>();
+}
+
 WindowBackend::~WindowBackend() { DestroyWindow(); }
 
 void WindowBackend::DestroyWindow() {
@@ -149,8 +153,8 @@ SDL_Renderer* WindowBackend::Open(int width, int height, bool fullScreen) {
 }
 
 void WindowBackend::CreateWindow(Size picture) {
-    SkipDriversThatCannotConnect();
-    const bool software = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && SoftwareRendererSuits();
+    const bool software = probe_ && probe_->SoftwareRendererSuits();
+    probe_.reset();
     // Else SDL itself loads OpenGL to decide how to show a software renderer's frames.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) CannotOpen();

@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/game_controllers.h"
+#include "platform/gl_probe.h"
 #include "platform/picture_fit.h"
 
 struct SDL_Window;
@@ -20,6 +21,8 @@ namespace platform {
 
 class WindowBackend : public Backend {
 public:
+    // Starts finding out which renderer suits, while the game loads.
+    WindowBackend();
     ~WindowBackend() override;
 
     void SetCaption(const std::string& caption) override;
@@ -57,6 +60,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;  // the picture the game draws on; it keeps its pixels
     Size picture_;
+    std::unique_ptr<RendererProbe> probe_;  // none when the player named a renderer
     std::unique_ptr<GameControllers> controllers_;
     bool coveringDisplay_ = false;  // full screen without a window manager
     Area windowed_;                 // where the window was before it covered the display
