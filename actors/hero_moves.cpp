@@ -81,7 +81,14 @@ void WalkLeft(bool leftHeld) {
 }
 
 void StopAtWall(bool fireHeld) {
-    if (HeroX < kWallReachX || HeroX > kWallX || HeroY != kWallFloorY || WallStrength <= 0) return;
+    // Once the wall is down, the chopping runs on for the blow that leaves the axe.
+    if (WallStrength <= 0) return;
+    if (HeroX < kWallReachX || HeroX > kWallX || HeroY != kWallFloorY) {
+        // Walked away from the standing wall: the chopping stops with him,
+        // or its picture would go with him and its blow land every frame.
+        Chopping = 0;
+        return;
+    }
     HeroX = kWallX;
     HeroFrame = 0;
     Chopping = 0;

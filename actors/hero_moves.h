@@ -13,7 +13,7 @@ void WalkRight(bool rightHeld, int rightLimit);
 void WalkLeft(bool leftHeld);
 
 // The standing wall stops him at x 823 on its floor; with an axe in his hands
-// and fire held he chops at it.
+// and fire held he chops at it. Away from the standing wall he chops no more.
 void StopAtWall(bool fireHeld);
 
 // Climbing on ladders, centring on them; climbing down onto a drop-off turns

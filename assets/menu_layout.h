@@ -27,14 +27,15 @@ struct MenuButton {
 // The main menu's items in MenuChoice order. The four big buttons are frames
 // 0-3 of one sheet; the game draws the lower row's highlights 3 pixels above
 // their pointer boxes and the upper row's 4, so their faces sit that far down
-// the cell. The faces of ONLINE SCORES and close fill their pictures.
+// the cell. The face of ONLINE SCORES fills its picture; the close button's
+// sits inside its picture, so that it stays within the board's iron frame.
 inline constexpr std::array<MenuButton, 6> kMainMenuButtons{{
     {"PLAY", {570, 560, 176, 60}, {570, 560, 176, 60}, kMenuButtonsSheet, 0, 567, 556},
     {"INFO", {791, 560, 176, 60}, {791, 560, 176, 60}, kMenuButtonsSheet, 1, 788, 556},
     {"OPTIONS", {570, 649, 176, 60}, {570, 649, 176, 60}, kMenuButtonsSheet, 2, 567, 646},
     {"CREDITS", {791, 649, 176, 60}, {791, 649, 176, 60}, kMenuButtonsSheet, 3, 788, 646},
     {"ONLINE SCORES", {585, 731, 377, 37}, {597, 720, 351, 42}, kOnlineButtonPicture, 0, 597, 720},
-    {"X", {924, 478, 50, 50}, {928, 486, 42, 35}, kMenuCloseButtonPicture, 0, 928, 486},
+    {"X", {924, 478, 50, 50}, {929, 491, 30, 29}, kMenuCloseButtonPicture, 0, 928, 486},
 }};
 inline constexpr int kMenuPlay = 0, kMenuInfo = 1, kMenuOptions = 2, kMenuCredits = 3, kMenuOnline = 4,
                      kMenuClose = 5;
@@ -47,6 +48,10 @@ inline constexpr int kMenuButtonUnlitFrame = 4;
 
 // The board behind the main menu's buttons; a click on it sounds.
 inline constexpr Box kButtonPanel{568, 484, 400, 280};
+// The board as painted: a little wider than where clicks sound, so that every
+// button's face lies inside its iron frame, kButtonBoardFrame pixels wide.
+inline constexpr Box kButtonBoard{562, 484, 412, 280};
+inline constexpr int kButtonBoardFrame = 5;
 
 // The options panel is drawn at (kOptionsX, kOptionsY); the lit row's outline
 // at kOutlineX and the row's outlineY; ticks and crosses at kTickX and tickY.

@@ -23,6 +23,13 @@ inline constexpr std::uint32_t BrickDeep = 0xFF2C1218u;  // brick in the dark co
 inline constexpr std::uint32_t BrickDark = 0xFF4A1C1Cu;
 inline constexpr std::uint32_t Brick = 0xFF7A2E26u;
 inline constexpr std::uint32_t BrickLight = 0xFFA44A36u;
+// The maze's back wall: dusky, greyed brick that stays darker and duller
+// than anything that moves in front of it, warming only near the lamps.
+inline constexpr std::uint32_t WallDeep = 0xFF110E16u;
+inline constexpr std::uint32_t WallDark = 0xFF1D1820u;
+inline constexpr std::uint32_t Wall = 0xFF2B2229u;
+inline constexpr std::uint32_t WallLight = 0xFF3F2E2Eu;
+inline constexpr std::uint32_t WallWarm = 0xFF553A30u;  // brick in a lamp's light
 inline constexpr std::uint32_t WoodDeep = 0xFF24140Cu;  // joints and timber in shadow
 inline constexpr std::uint32_t WoodDark = 0xFF3E2414u;
 inline constexpr std::uint32_t Wood = 0xFF6B4226u;

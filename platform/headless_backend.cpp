@@ -31,8 +31,7 @@ void HeadlessBackend::Present() {
     pollsSinceMark_ = 0;
     lastFrameMs_ = nowMs_;
     if (config_.frameLimit > 0 && frame_ >= config_.frameLimit)
-        throw RunStopped{RunStopped::Reason::FrameLimit,
-                         "frame limit of " + std::to_string(config_.frameLimit) + " frames reached"};
+        throw RunStopped{RunStopped::Reason::FrameLimit, "reached the frame limit"};
 }
 
 bool HeadlessBackend::StepIsDue(const ScriptStep& step) const {

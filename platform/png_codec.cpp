@@ -44,13 +44,40 @@ bool EncodePngRgb(const Pixels& pixels, std::vector<std::uint8_t>& png) {
     return true;
 }
 
-bool WritePngRgb(const Pixels& pixels, const std::string& path) {
-    std::vector<std::uint8_t> png;
-    if (!EncodePngRgb(pixels, png)) return false;
+bool EncodePngRgba(const Pixels& pixels, std::vector<std::uint8_t>& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(pixels.width);
+    image.height = static_cast<png_uint_32>(pixels.height);
+    image.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB in memory on little-endian, as decoded
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, pixels.argb.data(), 0, nullptr)) return false;
+    png.resize(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.argb.data(), 0, nullptr))
+        return false;
+    png.resize(size);
+    return true;
+}
+
+namespace {
+
+bool WriteBytes(const std::vector<std::uint8_t>& png, const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
     return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool WritePngRgb(const Pixels& pixels, const std::string& path) {
+    std::vector<std::uint8_t> png;
+    return EncodePngRgb(pixels, png) && WriteBytes(png, path);
+}
+
+bool WritePngRgba(const Pixels& pixels, const std::string& path) {
+    std::vector<std::uint8_t> png;
+    return EncodePngRgba(pixels, png) && WriteBytes(png, path);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// PNG decoding to 0xAARRGGBB pixels and encoding of 8-bit RGB pictures.
+// PNG decoding to 0xAARRGGBB pixels and encoding of 8-bit RGB and RGBA pictures.
 // Used by the layer for pictures and masks, by frame capture and by the
 // build-time generators.
 #pragma once
@@ -27,5 +27,9 @@ bool DecodePng(std::span<const std::uint8_t> png, Pixels& out);
 // Same pixels give the same bytes.
 bool EncodePngRgb(const Pixels& pixels, std::vector<std::uint8_t>& png);
 bool WritePngRgb(const Pixels& pixels, const std::string& path);
+
+// 8-bit RGB with each pixel's alpha byte (the desktop's icons).
+bool EncodePngRgba(const Pixels& pixels, std::vector<std::uint8_t>& png);
+bool WritePngRgba(const Pixels& pixels, const std::string& path);
 
 }  // namespace platform

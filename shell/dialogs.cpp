@@ -25,15 +25,19 @@ bool AnyHit(std::initializer_list<int> keys) {
 
 }  // namespace
 
-void DrawDialogFrame() {
-    platform::SelectBlend(platform::BlendMode::Alpha);
-    platform::SetDrawAlpha(0.25);
-    platform::SetDrawColour(128, 128, 128);
+void DrawCheckerOverScreen() {
     for (int row = 0; row < kTileRows; ++row) {
         for (int column = 0; column < kTileColumns; ++column) {
             platform::DrawFrame(assets::kHeroSheet, kTileSize * column, kTileSize * row, kCheckerTile);
         }
     }
+}
+
+void DrawDialogFrame() {
+    platform::SelectBlend(platform::BlendMode::Alpha);
+    platform::SetDrawAlpha(0.25);
+    platform::SetDrawColour(128, 128, 128);
+    DrawCheckerOverScreen();
     platform::SetDrawAlpha(1.0);
     platform::SetDrawColour(255, 255, 255);
     platform::DrawFrame(assets::kEmptyDialogPicture, 284, 284, 0);

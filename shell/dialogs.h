@@ -7,6 +7,10 @@
 
 namespace shell {
 
+// Frame 10 of the hero sheet, a checker of dark grey and transparent
+// pixels, over the whole screen in the current colour and opacity.
+void DrawCheckerOverScreen();
+
 // Dims whatever is on screen with the checker tile and draws the empty panel.
 void DrawDialogFrame();
 

@@ -58,7 +58,10 @@ void RunIn(const std::string& dir, const std::function<void()>& program) {
     std::optional<PrivateFolder> privateFolder;
     if (dir.empty()) privateFolder.emplace();
     fs::path before = fs::current_path();
-    fs::current_path(dir.empty() ? privateFolder->path : fs::path(dir));
+    const fs::path folder = dir.empty() ? privateFolder->path : fs::path(dir);
+    std::error_code error;
+    fs::current_path(folder, error);
+    if (error) throw fs::filesystem_error("cannot enter the run's folder", folder, error);
     struct Restore {
         fs::path path;
         ~Restore() {

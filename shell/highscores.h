@@ -1,9 +1,21 @@
 // The highscore screen with the personal best and the online table.
 #pragma once
 
+#include <string>
+
 namespace shell {
 
-// Shows the scores; with syncNow 1 it exchanges scores with the server first.
+// Shows the scores until a key leaves; with syncNow 1 the first frame is
+// followed by an exchange with the score server. The fire key syncs again,
+// holding up opens the name editor (and then leaves).
 void ShowHighscores(int syncNow);
+
+// The main menu picture, faint, under a dark checker over the whole screen:
+// the backdrop of the highscore screen and the sync notice.
+void DrawShadedBackdrop();
+
+// A score as the screen shows it: eight digits with zeros in front, or more
+// when it has more.
+std::string EightDigits(int score);
 
 }  // namespace shell

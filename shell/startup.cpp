@@ -10,6 +10,8 @@
 #include "assets/registry.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "services/online/request_texts.h"
+#include "services/online/server_base.h"
 #include "services/online_table.h"
 #include "services/settings_file.h"
 #include "services/settings_values.h"
@@ -20,6 +22,7 @@
 #include "shell/front_end_state.h"
 #include "shell/level_music.h"
 #include "shell/name_editor.h"
+#include "shell/online_library.h"
 #include "world/game_progress.h"
 #include "world/junctions.h"
 #include "world/terrain.h"
@@ -70,6 +73,14 @@ void RegisterAssets() {
 }
 
 void SetCaption() { platform::SetWindowCaption(WindowCaption()); }
+// Without libcurl the library still takes the server and the key; its
+// commands then fail at once and the online table keeps its placeholders.
+void PrepareOnlineLibrary() {
+    LoadOnlineLibrary();
+    OnlineLibrary().SetServer(services::online::EffectiveScoreServerBase());
+    OnlineLibrary().SetKey(services::online::OnlineRequestKey);
+}
+
 void SeedFromClock() { platform::SeedRandom(platform::ClockMs()); }
 void OpenWindowedScreen() {
     platform::OpenScreen(platform::kScreenWidth, platform::kScreenHeight, false, platform::kFramesPerSecond);
@@ -114,6 +125,7 @@ constexpr std::array kStartUp{
     Step{"check the embedded assets", CheckEmbeddedAssets},
     Step{"empty sound list", services::CreateSoundList},
     Step{"window caption", SetCaption},
+    Step{"online request library", PrepareOnlineLibrary},
     Step{"seed the generator", SeedFromClock},
     Step{"level picture", LoadLevelPicture},
     Step{"terrain masks and colour keys", world::LoadTerrain},

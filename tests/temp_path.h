@@ -17,4 +17,9 @@ inline std::filesystem::path TempPathForThisTest(const std::string& tag) {
     return std::filesystem::temp_directory_path() / name;
 }
 
+// A scratch SQLite database with its log and shared-memory files.
+inline void RemoveDatabase(const std::filesystem::path& db) {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
 }  // namespace testing_support

@@ -1,13 +1,19 @@
 // snatchkin-headless: runs the game without a window on a virtual clock with
 // scripted input, writes chosen frames as PNG and the state dump at the end.
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
+#include "platform/input_script.h"
 #include "shell/headless_run.h"
 
 namespace {
@@ -20,7 +26,17 @@ constexpr const char* kUsage =
     "  --dir DIR         working directory of the game (default: the current one)\n"
     "  --capture LIST    frames to write as PNG, e.g. 0,10,20-25 (0 is the first)\n"
     "  --capture-dir DIR where the PNG files go (default: the current directory)\n"
-    "  --dump FILE       where the state dump goes (default: standard output)\n";
+    "  --dump FILE       where the state dump goes (default: standard output)\n"
+    "  -h, --help        this text\n";
+
+// A refusal is one line on standard error; the exit status says a bad option
+// or script (2) from a failed run (1).
+int Refuse(const std::string& message, int status = 2) {
+    std::cerr << "snatchkin-headless: " << message << "\n";
+    return status;
+}
+
+int RefuseUsage(const std::string& message) { return Refuse(message + " (--help lists the options)"); }
 
 bool ReadNumber(std::string_view text, int& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -46,66 +62,109 @@ bool ReadFrameList(std::string_view text, int frameLimit, std::vector<int>& fram
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// The whole file, or the system's reason why not (a folder opens but cannot be read).
+std::string ReadWholeFile(const std::string& path, std::string& text) {
+    FileHandle file(std::fopen(path.c_str(), "rb"));
+    if (!file) return std::strerror(errno);
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+        text.append(buffer, got);
+    return std::ferror(file.get()) ? std::strerror(errno) : "";
 }
 
-int Fail(const std::string& message) {
-    std::cerr << "snatchkin-headless: " << message << "\n" << kUsage;
-    return 2;
+// Empty when the path is a folder, else the reason.
+std::string FolderProblem(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) return error ? error.message() : std::strerror(ENOTDIR);
+    return "";
+}
+
+std::string FramesText(int frames) { return std::to_string(frames) + (frames == 1 ? " frame" : " frames"); }
+
+struct Options {
+    shell::HeadlessRun run;
+    std::string scriptPath, dumpPath, captureList;
+};
+
+// Reads one option and its value; the refusal when the option is unknown or
+// its value not a number it needs.
+std::string ReadOption(const std::string& option, const std::string& value, Options& options) {
+    shell::HeadlessRun& run = options.run;
+    const std::string badValue = "bad value for " + option + ": " + value;
+    if (option == "--seed") return ReadNumber(value, run.seed) ? "" : badValue;
+    if (option == "--frames") return ReadNumber(value, run.frameLimit) && run.frameLimit > 0 ? "" : badValue;
+    if (option == "--script")
+        options.scriptPath = value;
+    else if (option == "--dir")
+        run.workDir = value;
+    else if (option == "--capture")
+        options.captureList = value;
+    else if (option == "--capture-dir")
+        run.captureDir = value;
+    else if (option == "--dump")
+        options.dumpPath = value;
+    else
+        return "unknown option " + option;
+    return "";
+}
+
+// What the options name on disk: the script read and checked, the folders
+// there. A refusal names the file and the reason.
+std::string CheckFiles(Options& options) {
+    shell::HeadlessRun& run = options.run;
+    if (!options.scriptPath.empty()) {
+        if (std::string reason = ReadWholeFile(options.scriptPath, run.script); !reason.empty())
+            return "cannot read script " + options.scriptPath + ": " + reason;
+        platform::InputScript parsed;
+        if (std::string error; !platform::ParseInputScript(run.script, parsed, error))
+            return options.scriptPath + ": " + error;
+    }
+    for (const auto& [option, folder] : {std::pair{"--dir", run.workDir}, {"--capture-dir", run.captureDir}})
+        if (std::string reason = FolderProblem(folder); !reason.empty())
+            return std::string("cannot use ") + option + " " + folder + ": " + reason;
+    return "";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    shell::HeadlessRun run;
+    Options options;
+    shell::HeadlessRun& run = options.run;
     run.captureDir = ".";
     run.workDir = ".";
-    std::string dumpPath, captureList;
     for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        if (option == "--help") {
+        const std::string option = argv[i];
+        if (option == "-h" || option == "--help") {
             std::cout << kUsage;
             return 0;
         }
-        if (i + 1 >= argc) return Fail("missing value after " + option);
-        std::string value = argv[++i];
-        bool ok = true;
-        if (option == "--seed")
-            ok = ReadNumber(value, run.seed);
-        else if (option == "--script")
-            ok = ReadFile(value, run.script);
-        else if (option == "--frames")
-            ok = ReadNumber(value, run.frameLimit) && run.frameLimit > 0;
-        else if (option == "--dir")
-            run.workDir = value;
-        else if (option == "--capture")
-            captureList = value;
-        else if (option == "--capture-dir")
-            run.captureDir = value;
-        else if (option == "--dump")
-            dumpPath = value;
-        else
-            return Fail("unknown option " + option);
-        if (!ok) return Fail("bad value for " + option + ": " + value);
+        if (!option.starts_with("--")) return RefuseUsage("unknown option " + option);
+        if (i + 1 >= argc) return RefuseUsage("missing value after " + option);
+        if (std::string refusal = ReadOption(option, argv[++i], options); !refusal.empty())
+            return RefuseUsage(refusal);
     }
-    if (!ReadFrameList(captureList, run.frameLimit, run.captures))
-        return Fail("bad value for --capture: " + captureList);
+    if (!ReadFrameList(options.captureList, run.frameLimit, run.captures))
+        return RefuseUsage("bad value for --capture: " + options.captureList);
+    // Everything that can be refused is refused before the run, not after it.
+    if (std::string refusal = CheckFiles(options); !refusal.empty()) return Refuse(refusal);
+    FileHandle dump(options.dumpPath.empty() ? nullptr : std::fopen(options.dumpPath.c_str(), "wb"));
+    if (!options.dumpPath.empty() && !dump)
+        return Refuse("cannot write dump " + options.dumpPath + ": " + std::strerror(errno));
 
     shell::HeadlessResult result = shell::RunHeadless(run);
-    std::cerr << "snatchkin-headless: " << result.message << " after " << result.frames << " frames\n";
-    if (result.end == shell::HeadlessResult::End::BadScript) return 2;
-    if (dumpPath.empty()) {
+    std::cerr << "snatchkin-headless: " << result.message << " (" << FramesText(result.frames) << " shown)\n";
+    if (!dump) {
         std::cout << result.dump;
-    } else {
-        std::ofstream out(dumpPath, std::ios::binary);
-        out << result.dump;
-        if (!out) return Fail("could not write " + dumpPath);
+        return result.ExitCode();
     }
+    const bool written =
+        std::fwrite(result.dump.data(), 1, result.dump.size(), dump.get()) == result.dump.size();
+    if (!written || std::fclose(dump.release()) != 0)
+        return Refuse("cannot write dump " + options.dumpPath + ": " + std::strerror(errno), 1);
     return result.ExitCode();
 }

@@ -350,25 +350,14 @@ void ElfHead(PartLayer& pl, const Xf& xf, const Look& k, const Point h, const Po
 
 void Axe(PartLayer& pl, const Xf& xf, Point hand, double angle) {
     Canvas& c = pl.Layer();
-    Point end = Along(hand, angle, 15), butt = Along(hand, angle, -3);
+    Point end = Along(hand, angle, 12), butt = Along(hand, angle, -3);
     Bounds b = Around(butt, end, 2);
     PaintPart(c, xf, b.lo, b.hi, Capsule(butt, end, 1.1),
               Plain({{pal::WoodDark, pal::Wood, pal::WoodLight, pal::Straw}}));
-    // The blade sits at the end of the handle on its leading side.
-    Point head = Along(hand, angle, 12.5);
-    Point edge0 = Along(head, angle - 90, 6.5), edge1 = Along(end, angle - 90, 7.0);
-    Point back = Along(head, angle, 3.5);
-    PaintPart(
-        c, xf,
-        {std::min({head.x, edge0.x, edge1.x, back.x}) - 1, std::min({head.y, edge0.y, edge1.y, back.y}) - 1},
-        {std::max({head.x, edge0.x, edge1.x, back.x}) + 1, std::max({head.y, edge0.y, edge1.y, back.y}) + 1},
-        [=](Point q, Point& n) {
-            Point nn;
-            bool a = Triangle(head, edge0, edge1)(q, nn), d = Triangle(head, edge1, back)(q, nn);
-            n = {-0.3, -0.3};
-            return a || d;
-        },
-        Plain({{pal::Iron, pal::Steel, pal::SteelLight, pal::White}}));
+    pl.Stamp(pal::Ink);
+    // The head sits on the handle's end, its blade on the leading side.
+    Point eye = xf.Map(end), ahead = xf.Map(Along(end, angle, 1)), blade = xf.Map(Along(end, angle - 90, 1));
+    PaintAxeHead(c, eye, {ahead.x - eye.x, ahead.y - eye.y}, {blade.x - eye.x, blade.y - eye.y}, 6.0);
     pl.Stamp(pal::Ink);
 }
 
@@ -379,6 +368,17 @@ double GroundedHipY(const Look& look, Pose pose, double floorY) {
     Joints j = Solve(look, pose);
     double lowest = std::max(j.ankleNear.y, j.ankleFar.y);
     return floorY - 2.5 - lowest;
+}
+
+Placement LyingOnBack(const Pose& pose, bool headRight, double hipX, double hipY) {
+    // Turning the upright figure a quarter brings its front upwards only one
+    // way round; the other way round is its mirror image.
+    return {.mirrored = headRight,
+            .rotate = headRight ? 90.0 : -90.0,
+            .pivotX = headRight ? 64.0 - pose.hipX : pose.hipX,
+            .pivotY = pose.hipY,
+            .dx = hipX - (headRight ? 64.0 - pose.hipX : pose.hipX),
+            .dy = hipY - pose.hipY};
 }
 
 const Look& HeroLook() {

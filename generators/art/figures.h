@@ -51,12 +51,21 @@ struct Placement {
 // The hip height that puts the lower foot's sole on floorY (a pixel edge).
 double GroundedHipY(const Look& look, Pose pose, double floorY = 64.0);
 
+// Lays the figure flat on its back, face up, with its head towards the right
+// or the left and its hip at (hipX, hipY) of the cell; pose.hipX and
+// pose.hipY are where the hip lies in the upright figure.
+Placement LyingOnBack(const Pose& pose, bool headRight, double hipX, double hipY);
+
 void PaintFigure(Canvas& cell, const Look& look, const Pose& pose, const Placement& place);
 
 // Props and items that several pictures share.
 enum class PresentStyle { Small, Big };
 void PaintPresent(Canvas& c, int x, int y, int w, int h, PresentStyle style);
 void PaintStuckAxe(Canvas& cell);
+// An axe head on the end of a handle at `eye`: `along` is the handle's unit
+// direction running into the head, `toward` the unit direction the blade
+// points (square to the handle), `size` the blade's reach from the eye.
+void PaintAxeHead(Canvas& c, Point eye, Point along, Point toward, double size);
 // A spoked wheel with an iron tyre centred on the pixel around (cx, cy);
 // turn in radians, clockwise on screen.
 void PaintWheel(Canvas& c, double cx, double cy, double r, double turn);

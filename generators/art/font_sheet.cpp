@@ -1,5 +1,8 @@
 // The bitmap font: light tan letters on black, so that the game's tint
-// multiplies them into white-ish brown, magenta, cyan or yellow text.
+// multiplies them into white-ish brown, magenta, cyan or yellow text. Each
+// letter carries its own dark rim and a drop shadow to the lower right: the
+// tint multiplies the rim too and it stays dark, so any colour of text reads
+// on any backdrop.
 #include <array>
 #include <string_view>
 
@@ -51,7 +54,8 @@ void PaintFont(Canvas& c, const assets::AssetInfo& info) {
                           .fill = {pal::Parchment, pal::Skin, pal::Skin},
                           .highlight = 0,
                           .outline = pal::Ink,
-                          .shadow = 0,
+                          .shadow = pal::Ink,
+                          .shadowOffset = 1,
                           .bold = true};
     for (int f = 0; f < info.frames; ++f) {
         Canvas cell = c.Cell(f, info.cellWidth, info.cellHeight);

@@ -32,6 +32,10 @@ void PaintStars(Canvas& cell, double cx, double cy, int step) {
     }
 }
 
+// Lying, his hip sits this far from the cell's middle towards his feet, so
+// head and feet both stay in the cell, and his back rests on its floor.
+constexpr double kLyingHipShift = 3, kLyingHipY = 56.5;
+
 void PaintPose(Canvas& cell, const HeroRow& row, bool mirrored) {
     const Look& look = HeroLook();
     Pose pose = row.pose;
@@ -39,17 +43,15 @@ void PaintPose(Canvas& cell, const HeroRow& row, bool mirrored) {
     pose.hipY = GroundedHipY(look, pose) - row.lift;
     Placement place;
     place.mirrored = mirrored;
-    if (row.rotate != 0) {
-        // Lying on his back along the floor, head towards the way he faced.
-        place = {.mirrored = !mirrored,
-                 .rotate = mirrored ? -row.rotate : row.rotate,
-                 .pivotX = 32,
-                 .pivotY = 50,
-                 .dx = mirrored ? 12.0 : -12.0,
-                 .dy = 7};
+    if (row.lying) {
+        // Knocked backwards: his head lies away from where he faced.
+        bool headRight = mirrored;
+        place = LyingOnBack(pose, headRight, 32 + (headRight ? -kLyingHipShift : kLyingHipShift), kLyingHipY);
     }
     PaintFigure(cell, look, pose, place);
-    if (row.stars) PaintStars(cell, mirrored ? 16 : 48, 40, row.stars);
+    // The stars circle just above his head.
+    double headX = mirrored ? 32 - kLyingHipShift + 22 : 32 + kLyingHipShift - 22;
+    if (row.stars) PaintStars(cell, headX, 34, row.stars);
     FillEnclosed(cell, pal::Ink);
 }
 

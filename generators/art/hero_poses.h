@@ -9,12 +9,12 @@
 namespace art {
 
 struct HeroRow {
-    int frame;      // frame of the pose facing right
-    int mirror;     // frame of the same pose facing left, or -1
-    Pose pose;      // hipX/hipY are worked out: grounded, then raised by lift
-    double lift;    // pixels above standing on the cell's floor
-    double rotate;  // degrees; lying poses turn the whole figure
-    int stars;      // dizzy stars circling the head, 0 for none
+    int frame;    // frame of the pose facing right
+    int mirror;   // frame of the same pose facing left, or -1
+    Pose pose;    // hipX/hipY are worked out: grounded, then raised by lift
+    double lift;  // pixels above standing on the cell's floor
+    bool lying;   // flat on his back, the head away from where he faced
+    int stars;    // dizzy stars circling the head, 0 for none
 };
 
 std::span<const HeroRow> HeroRows();

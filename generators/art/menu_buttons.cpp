@@ -38,9 +38,10 @@ void PaintOnlineButton(Canvas& c, const assets::AssetInfo& info) {
                 kButtonDot, Light::On);
 }
 
-void PaintCloseButton(Canvas& c, const assets::AssetInfo& info) {
-    PaintButton(c, 0, 0, info.width, info.height, assets::kMainMenuButtons[assets::kMenuClose].label,
-                kButtonDot, Light::On);
+void PaintCloseButton(Canvas& c, const assets::AssetInfo&) {
+    const assets::MenuButton& b = assets::kMainMenuButtons[assets::kMenuClose];
+    PaintButton(c, b.face.x - b.x, b.face.y - b.y, b.face.width, b.face.height, b.label,
+                ButtonDot(b.face.height), Light::On);
 }
 
 void PaintHeadings(Canvas& c, const assets::AssetInfo& info) {

@@ -133,10 +133,11 @@ void Logo(Canvas& c) {
 }
 
 void ButtonBoard(Canvas& c) {
-    const assets::Box& panel = assets::kButtonPanel;
+    const assets::Box& panel = assets::kButtonBoard;
     PaintBoard(c, panel.x, panel.y, panel.width, panel.height);
     for (const assets::MenuButton& b : assets::kMainMenuButtons)
-        PaintButton(c, b.face.x, b.face.y, b.face.width, b.face.height, b.label, kButtonDot, Light::Off);
+        PaintButton(c, b.face.x, b.face.y, b.face.width, b.face.height, b.label, ButtonDot(b.face.height),
+                    Light::Off);
     // Holly on the board's corner.
     PartLayer pl(c.Sub(panel.x, panel.y, 200, 80));
     for (int i = 0; i < 3; ++i) {
@@ -377,6 +378,98 @@ void Crop(Canvas& cell, SceneState s, int x, int y) {
         for (int i = 0; i < cell.Width(); ++i) cell.Put(i, j, window.At(i, j));
 }
 
+// Below the lowest text line of the text screens (y 700 to 720).
+constexpr int kGenericFloorY = 728;
+
+// A stone hearth with a log fire, the stockings hung from its mantel.
+void Fireplace(Canvas& c) {
+    constexpr int x0 = 36, x1 = 276, top = 450, mantel = 468, opening = 540;
+    const Ramp stone{{pal::NightDeep, pal::Stone, pal::StoneLight, pal::SnowShadow}};
+    for (int y = mantel; y < kGenericFloorY; ++y)
+        for (int x = x0 + 8; x < x1 - 8; ++x) {
+            int course = (y - mantel) / 18, shift = course % 2 * 20;
+            bool joint = (y - mantel) % 18 == 0 || (x - x0 + shift) % 40 == 0;
+            double t = 0.55 + 0.2 * Noise((x - x0 + shift) / 40, course, 12) - 0.25 * (x - x0) / (x1 - x0);
+            c.Put(x, y, joint ? pal::Ink : ShadeAt(stone, t, x, y));
+        }
+    // The firebox: soot-black, lit by the flames from below.
+    FillRoundRect(c, 76, opening, 164, kGenericFloorY - opening + 8, 14, pal::Ink);
+    for (int y = opening + 4; y < kGenericFloorY; ++y)
+        for (int x = 82; x < 234; ++x) {
+            if (c.Get(x, y) != pal::Ink) continue;
+            double glow = std::clamp((y - opening) / 190.0 - std::abs(x - 158) / 220.0, 0.0, 1.0);
+            c.Put(x, y, GradientAt({pal::Ink, pal::WoodDeep, pal::RedDark}, glow, x, y));
+        }
+    PartLayer pl(c);
+    // Tongues of flame licking up from the logs, each with a hot core.
+    constexpr double kFlames[][3] = {
+        {120, 700, 34}, {140, 702, 56}, {160, 704, 70}, {180, 702, 50}, {198, 700, 36}};
+    for (int core = 0; core < 2; ++core) {
+        for (const auto& f : kFlames) {
+            double w = core ? 6 : 12, h = core ? f[2] * 0.55 : f[2], fx = f[0] + (core ? 2 : 0), base = f[1];
+            FillEllipseFlat(pl.Layer(), fx, base - w, w, w, core ? pal::GoldLight : pal::Gold);
+            FillPolygon(pl.Layer(), {{fx - w, base - w}, {fx + w, base - w}, {fx + w * 0.3, base - h}},
+                        core ? pal::GoldLight : pal::Gold);
+        }
+        pl.Stamp(core ? pal::Transparent : pal::Red);
+    }
+    for (int y = 620; y < 706; ++y)  // white-hot at the very heart
+        for (int x = 150; x < 170; ++x)
+            if (c.Get(x, y) == pal::GoldLight && y > 676 && Bayer(x, y) < 0.5) c.Put(x, y, pal::White);
+    for (int i = 0; i < 2; ++i) {  // logs, crossed in front of the flames
+        FillCapsule(pl.Layer(), 100 + i * 30, 716 - i * 4, 216 - i * 30, 708 + i * 8, 7, kWood);
+        pl.Stamp(pal::Ink);
+    }
+    // The mantel shelf, with holly at one end.
+    FillRect(c, x0, top, x1 - x0, mantel - top, pal::Ink);
+    for (int y = top + 1; y < mantel - 1; ++y)
+        for (int x = x0 + 1; x < x1 - 1; ++x)
+            c.Put(x, y, ShadeAt(kWood, 0.9 - 0.7 * (y - top) / (mantel - top), x, y));
+    for (int i = 0; i < 2; ++i) {
+        FillEllipse(pl.Layer(), 236 + i * 16, top - 6, 10, 5, kGreen);
+        pl.Stamp(pal::Ink);
+    }
+    FillEllipse(pl.Layer(), 244, top - 8, 4, 4, {{pal::RedDark, pal::Red, pal::RedLight, pal::White}});
+    pl.Stamp(pal::Ink);
+    // Stockings on the mantel, hung with care.
+    for (int i = 0; i < 3; ++i) {
+        const Ramp& sock = i == 1 ? kGreen : kRed;
+        double sx = 92 + i * 52;
+        FillCapsule(pl.Layer(), sx, mantel + 16, sx, mantel + 58, 10, sock);
+        FillCapsule(pl.Layer(), sx, mantel + 58, sx + 16, mantel + 62, 9, sock);
+        pl.Stamp(pal::Ink);
+        FillRoundRect(pl.Layer(), static_cast<int>(sx) - 12, mantel + 4, 24, 12, 4, pal::Snow);
+        pl.Stamp(pal::Ink);
+    }
+}
+
+// An evergreen wreath with a red bow.
+void Wreath(Canvas& c, int cx, int cy) {
+    PartLayer pl(c);
+    for (int i = 0; i < 24; ++i) {
+        double a = i * 0.2618;
+        FillEllipse(pl.Layer(), cx + std::cos(a) * 44, cy + std::sin(a) * 44, 16, 12, kGreen);
+    }
+    pl.Stamp(pal::Ink, 2);
+    for (int i = 0; i < 8; ++i) {
+        double a = i * 0.785 + 0.3;
+        FillEllipse(pl.Layer(), cx + std::cos(a) * 48, cy + std::sin(a) * 44, 4, 4,
+                    {{pal::RedDark, pal::Red, pal::RedLight, pal::White}});
+        pl.Stamp(pal::Ink);
+    }
+    for (int s : {-1, 1}) {
+        FillPolygonRamp(pl.Layer(),
+                        {{cx + 0.0, cy + 46.0}, {cx + s * 22.0, cy + 34.0}, {cx + s * 20.0, cy + 58.0}},
+                        kRed);
+        FillPolygonRamp(pl.Layer(),
+                        {{cx + 0.0, cy + 48.0}, {cx + s * 10.0, cy + 86.0}, {cx + s * 18.0, cy + 80.0}},
+                        kRed);
+    }
+    pl.Stamp(pal::Ink);
+    FillEllipse(pl.Layer(), cx, cy + 47, 6, 6, kRed);
+    pl.Stamp(pal::Ink);
+}
+
 }  // namespace
 
 void PaintMainMenu(Canvas& c, const assets::AssetInfo&) { PaintScene(c, {}); }
@@ -396,23 +489,15 @@ void PaintMenuFace(Canvas& c, const assets::AssetInfo& info) {
 }
 
 void PaintGenericBackdrop(Canvas& c, const assets::AssetInfo& info) {
-    PaintBrickWall(c, 0, 0, info.width, 720, 0.8);
+    // The room is darker than the main menu's, so every colour of text reads
+    // on it, and its floor lies below the lowest line any screen writes.
+    PaintBrickWall(c, 0, 0, info.width, kGenericFloorY, 0.7);
     PaintGarlandBeam(c, 0, info.width);
-    PaintFloor(c, 720, info.width, 48);
-    // A frosty window on the left, clear of the heading and the text column.
-    constexpr int x = 80, y = 210, w = 300, h = 360;
-    FillRoundRect(c, x - 12, y - 12, w + 24, h + 24, 20, pal::Ink);
-    FillRoundRect(c, x - 10, y - 10, w + 20, h + 20, 18, pal::Wood);
-    FillRoundRect(c, x - 4, y - 4, w + 8, h + 8, 14, pal::Ink);
-    PaintNightSky(c, x, y, w, h, 77);
-    for (int i = 0; i < w; ++i) {
-        c.Put(x + i, y + h / 2, pal::WoodDark);
-        c.Put(x + i, y + h / 2 + 1, pal::Wood);
-        for (int j = 0; j < 4 + static_cast<int>(3 * std::sin(i / 11.0)); ++j)
-            c.Put(x + i, y + h - 1 - j, pal::Snow);
-    }
-    for (int j = 0; j < h; ++j)
-        c.Put(x + w / 2, y + j, pal::WoodDark), c.Put(x + w / 2 + 1, y + j, pal::Wood);
+    PaintFloor(c, kGenericFloorY, info.width, info.height - kGenericFloorY);
+    // The hearth fills the left, clear of the headings, of the text from
+    // x 384 on and of the dialog panels at x 284 to 740.
+    Fireplace(c);
+    Wreath(c, 160, 330);
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/menu_layout.h"
 #include "assets/palette.h"
 #include "generators/art/paint.h"
 
@@ -14,6 +15,7 @@ namespace pal = assets::palette;
 
 const Ramp kIron{{pal::Ink, pal::Iron, pal::Steel, pal::SteelLight}};
 const Ramp kWood{{pal::WoodDark, pal::Wood, pal::WoodLight, pal::Straw}};
+constexpr int kBoardFrame = assets::kButtonBoardFrame;
 constexpr std::uint32_t kBulbs[] = {pal::Red, pal::Gold, pal::GreenLight, pal::BlueLight, pal::PinkLight};
 
 }  // namespace
@@ -116,13 +118,22 @@ void PaintBoard(Canvas& c, int x, int y, int w, int h) {
             c.Put(x + i, y + j, seam ? pal::WoodDark : ShadeAt(kWood, t, x + i, y + j));
         }
     for (int i = 0; i < w; ++i)
-        for (int k = 0; k < 5; ++k) {
-            c.Put(x + i, y + k, k == 0 ? kIron.tone[3] : k == 4 ? kIron.tone[0] : kIron.tone[1]);
-            c.Put(x + i, y + h - 1 - k, k == 4 ? kIron.tone[2] : k == 0 ? kIron.tone[0] : kIron.tone[1]);
+        for (int k = 0; k < kBoardFrame; ++k) {
+            c.Put(x + i, y + k,
+                  k == 0                 ? kIron.tone[3]
+                  : k == kBoardFrame - 1 ? kIron.tone[0]
+                                         : kIron.tone[1]);
+            c.Put(x + i, y + h - 1 - k,
+                  k == kBoardFrame - 1 ? kIron.tone[2]
+                  : k == 0             ? kIron.tone[0]
+                                       : kIron.tone[1]);
         }
     for (int j = 0; j < h; ++j)
-        for (int k = 0; k < 5; ++k) {
-            c.Put(x + k, y + j, k == 0 ? kIron.tone[3] : k == 4 ? kIron.tone[0] : kIron.tone[1]);
+        for (int k = 0; k < kBoardFrame; ++k) {
+            c.Put(x + k, y + j,
+                  k == 0                 ? kIron.tone[3]
+                  : k == kBoardFrame - 1 ? kIron.tone[0]
+                                         : kIron.tone[1]);
             c.Put(x + w - 1 - k, y + j, k == 0 ? kIron.tone[0] : kIron.tone[1]);
         }
     for (int px : {x + 10, x + w - 11})

@@ -25,8 +25,10 @@ void PaintNightSky(Canvas& c, int x, int y, int w, int h, int seed);
 void PaintBoard(Canvas& c, int x, int y, int w, int h);
 
 // A button whose face fills the box; lit buttons glow gold. The menu
-// buttons letter their labels with dots of kButtonDot pixels.
-inline constexpr int kButtonDot = 3;
+// buttons letter their labels with dots of kButtonDot pixels, the small
+// close button with dots of kSmallButtonDot.
+inline constexpr int kButtonDot = 3, kSmallButtonDot = 2;
+inline constexpr int ButtonDot(int faceHeight) { return faceHeight < 32 ? kSmallButtonDot : kButtonDot; }
 void PaintButton(Canvas& c, int x, int y, int w, int h, std::string_view label, int dot, Light lit);
 
 // The dialog panel: rounded blue-grey border, dark fill.

@@ -36,15 +36,28 @@ void Cart(Canvas& cell, int frame) {
     pl.Stamp(pal::Ink);
 }
 
-void Rider(Canvas& cell) {
+// The rider rocks with the cart as it rattles along: he sways from side to
+// side, bobs on the bumps and, once a cycle, lets go with one hand to wave.
+struct RiderPose {
+    double lean, bob;
+    Limb nearArm, farArm;
+};
+constexpr RiderPose kRider[] = {
+    {0, 0, {95, 35}, {95, 35}},  {-7, 1, {85, 45}, {105, 25}}, {0, 0, {165, 15}, {95, 35}},
+    {7, 1, {105, 25}, {85, 45}}, {0, 0, {140, 40}, {95, 35}},
+};
+
+void Rider(Canvas& cell, int frame) {
+    const RiderPose& r = kRider[frame];
     Pose p;
     p.view = View::Front;
-    p.nearArm = {70, 50};
-    p.farArm = {70, 50};
+    p.lean = r.lean;
+    p.nearArm = r.nearArm;
+    p.farArm = r.farArm;
     p.nearLeg = {10, 0};
     p.farLeg = {10, 0};
     p.hipX = 32;
-    p.hipY = 40;
+    p.hipY = 40 + r.bob;
     // Only what shows above the tub is painted: he sits inside it.
     platform::Pixels scratch = BlankPicture(cell.Width(), cell.Height());
     Canvas layer(scratch);
@@ -52,6 +65,8 @@ void Rider(Canvas& cell) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < cell.Width(); ++x)
             if (layer.Get(x, y) != pal::Transparent) cell.Put(x, y, layer.Get(x, y));
+    // The waving arm closes a gap by his head that would show the maze through.
+    FillEnclosed(cell, pal::Ink);
 }
 
 }  // namespace
@@ -61,7 +76,7 @@ void PaintMinecart(Canvas& c, const assets::AssetInfo& info) {
         Canvas empty = c.Cell(f, info.cellWidth, info.cellHeight);
         Cart(empty, f);
         Canvas ridden = c.Cell(f + 5, info.cellWidth, info.cellHeight);
-        Rider(ridden);
+        Rider(ridden, f);
         Cart(ridden, f);
     }
 }

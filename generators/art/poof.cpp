@@ -1,5 +1,5 @@
-// Smoke: the puffs whose 4 by 4 tiles fly as fragments, and the big puff
-// thinning out into wisps.
+// Smoke: the glittering puff whose 4 by 4 tiles fly as fragments, and the
+// big puff thinning out into wisps.
 #include <cmath>
 
 #include "assets/palette.h"
@@ -26,13 +26,28 @@ void Cloud(Canvas& c, const std::vector<Blob>& blobs, std::uint32_t edge) {
 
 }  // namespace
 
+// Each 4 by 4 tile of the top puff is one twinkle: a cross, a diagonal
+// cross or a bright dot, so a burst of fragments glitters as it flies, white
+// or in the colour the burst tints it.
+constexpr const char* kTwinkles[3][4] = {
+    {".a..", "aWa.", ".a..", "...."},
+    {"a.a.", ".W..", "a.a.", "...."},
+    {"....", ".Wa.", ".ab.", "...."},
+};
+
 void PaintPoofFragments(Canvas& c, const assets::AssetInfo&) {
-    // The top puff fills its whole square so that every 4 by 4 fragment shows smoke.
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            double n = Noise(x / 3, y / 3, 11) * 0.35;
-            double t = 0.85 - 0.45 * (x + y) / 62.0 + n - 0.15;
-            c.Put(x, y, ShadeAt(kSmokeShade, t, x, y));
+    for (int ty = 0; ty < 8; ++ty)
+        for (int tx = 0; tx < 8; ++tx) {
+            const char* const* twinkle = kTwinkles[(tx + 2 * ty) % 3];
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x) {
+                    char k = twinkle[y][x];
+                    if (k == '.') continue;
+                    c.Put(tx * 4 + x, ty * 4 + y,
+                          k == 'W'   ? pal::White
+                          : k == 'a' ? pal::Snow
+                                     : pal::SnowShadow);
+                }
         }
     // Below it, smaller stacked puffs.
     for (int i = 1; i < 5; ++i) {

@@ -1,4 +1,4 @@
-// Presents, the axe in the ground, wheels and the dizzy stars.
+// Presents, the axe and its head, wheels and the dizzy stars.
 #include <algorithm>
 #include <cmath>
 
@@ -44,18 +44,51 @@ void PaintPresent(Canvas& c, int x, int y, int w, int h, PresentStyle style) {
     Outline(c, pal::Ink);
 }
 
+void PaintAxeHead(Canvas& c, Point eye, Point along, Point toward, double size) {
+    auto at = [&](double u, double v) {
+        return Point{eye.x + along.x * u * size + toward.x * v * size,
+                     eye.y + along.y * u * size + toward.y * v * size};
+    };
+    // A heavy poll behind the eye, then a blade that flares into a wide
+    // curved edge, its beard sweeping back down the handle.
+    std::vector<Point> head{at(0.3, -0.35), at(0.3, 0.25), at(0.5, 1.0)};
+    constexpr int kArc = 8;
+    for (int i = 1; i < kArc; ++i) {
+        double t = static_cast<double>(i) / kArc, u = 0.5 - 1.25 * t;
+        head.push_back(at(u, 1.0 + 0.22 * std::sin(t * 3.14159265)));
+    }
+    for (Point q : {at(-0.75, 0.95), at(-0.28, 0.3), at(-0.28, -0.35)}) head.push_back(q);
+    FillPolygon(c, head, pal::Steel);
+    Rect box = c.Visible();
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            if (c.Get(x, y) != pal::Steel) continue;
+            // Where the pixel lies across the head: 0 at the eye, 1 at the edge.
+            double dx = x + 0.5 - eye.x, dy = y + 0.5 - eye.y;
+            double v = (dx * toward.x + dy * toward.y) / size, u = (dx * along.x + dy * along.y) / size;
+            double edge = 1.0 + 0.22 * std::sin(std::clamp((0.5 - u) / 1.25, 0.0, 1.0) * 3.14159265);
+            std::uint32_t colour = v < 0.0           ? pal::Iron
+                                   : v > edge - 0.3  ? pal::White
+                                   : v > edge - 0.55 ? pal::SteelLight
+                                                     : pal::Steel;
+            c.Put(x, y, colour);
+        }
+}
+
 void PaintStuckAxe(Canvas& cell) {
-    // The handle leans back from the blade buried in the floor.
+    // Planted handle-first in a drift of snow, head up and blade out, so the
+    // whole curved edge shows and it reads as an axe at a glance.
     const Ramp wood{{pal::WoodDark, pal::Wood, pal::WoodLight, pal::Straw}};
-    const Ramp steel{{pal::Iron, pal::Steel, pal::SteelLight, pal::White}};
-    FillCapsule(cell, 8, 5, 19, 24, 1.6, wood);
-    std::vector<Point> blade{{15, 21}, {27, 23}, {29, 31}, {13, 31}, {13, 27}};
-    FillPolygonRamp(cell, blade, steel);
-    for (int i = 15; i < 27; ++i) cell.Put(i, 22, pal::SteelLight);
-    for (int j = 24; j < 31; ++j) cell.Put(28, j, pal::White);
-    // A ridge of snow where it bit in.
-    for (int i = 9; i < 31; ++i) cell.Put(i, 31, i % 3 ? pal::Snow : pal::SnowShadow);
-    Outline(cell, pal::Ink);
+    PartLayer pl(cell);
+    Canvas& c = pl.Layer();
+    FillCapsule(c, 21.5, 29.5, 16.5, 5.5, 1.5, wood);
+    pl.Stamp(pal::Ink);
+    PaintAxeHead(c, {16.5, 6.5}, {-0.2, -0.98}, {-0.98, 0.2}, 11.0);
+    pl.Stamp(pal::Ink);
+    for (int x = 13; x < 30; ++x)
+        for (int y = 31 - (x > 16 && x < 27 ? 2 : 1); y < 32; ++y)
+            c.Put(x, y, y == 31 ? pal::SnowShadow : pal::Snow);
+    pl.Stamp(pal::Ink);
 }
 
 void PaintStar(Canvas& c, double cx, double cy, double r, double turn) {

@@ -1,6 +1,8 @@
 // The wheelbarrow: resting on its leg, then lifted by the handles for
-// pushing, with the wheel in four positions.
+// pushing: the wheel turns, the barrow jolts over the planks and the wheel
+// kicks up flecks of snow.
 #include <cmath>
+#include <utility>
 
 #include "assets/palette.h"
 #include "generators/art/figures.h"
@@ -13,12 +15,13 @@ namespace pal = assets::palette;
 
 constexpr double kWheelX = 50.5, kWheelY = 56.5, kWheelR = 7;
 
-// Tilt about the wheel's axle: lifting the handles turns the barrow.
+// Tilt about the wheel's axle: lifting the handles turns the barrow; a jolt
+// lifts everything but the wheel.
 struct Tilt {
-    double angle;
+    double angle, jolt = 0;
     Point operator()(Point p) const {
         double s = std::sin(angle), c = std::cos(angle), x = p.x - kWheelX, y = p.y - kWheelY;
-        return {kWheelX + x * c - y * s, kWheelY + x * s + y * c};
+        return {kWheelX + x * c - y * s, kWheelY + x * s + y * c - jolt};
     }
     std::vector<Point> operator()(std::vector<Point> pts) const {
         for (Point& p : pts) p = (*this)(p);
@@ -26,11 +29,17 @@ struct Tilt {
     }
 };
 
+// Snow thrown up behind the wheel, a different spray in each pushing frame.
+constexpr Point kFlecks[4][3] = {{{44, 60}, {41, 58}, {38, 61}},
+                                 {{42, 59}, {38, 56}, {45, 61}},
+                                 {{40, 57}, {36, 54}, {43, 60}},
+                                 {{43, 61}, {39, 58}, {35, 55}}};
+
 void Barrow(Canvas& cell, bool lifted, int wheel) {
     const Ramp wood{{pal::WoodDark, pal::Wood, pal::WoodLight, pal::Straw}};
     const Ramp tray{{pal::RedDark, pal::Red, pal::RedLight, pal::RedLight}};
     const Ramp iron{{pal::Ink, pal::Iron, pal::Steel, pal::SteelLight}};
-    Tilt t{lifted ? 0.12 : 0.0};
+    Tilt t{lifted ? 0.12 : 0.0, lifted && wheel % 2 == 0 ? 1.0 : 0.0};
     PartLayer pl(cell);
     // Handles and the leg beneath them.
     Point h0 = t({2, 37}), h1 = t({46, 47});
@@ -54,6 +63,14 @@ void Barrow(Canvas& cell, bool lifted, int wheel) {
     pl.Stamp(pal::Ink);
     // The gap where wheel, tray and leg meet would show the maze through.
     FillEnclosed(cell, pal::Ink);
+    if (!lifted) return;
+    for (const Point& f : kFlecks[wheel - 1]) {
+        int x = static_cast<int>(f.x), y = static_cast<int>(f.y);
+        if (cell.Get(x, y) != pal::Transparent) continue;
+        cell.Put(x, y, pal::White);
+        for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
+            if (cell.Get(x + dx, y + dy) == pal::Transparent) cell.Put(x + dx, y + dy, pal::SnowShadow);
+    }
 }
 
 }  // namespace

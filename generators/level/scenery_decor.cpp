@@ -13,14 +13,23 @@ using platform::Pixels;
 
 namespace {
 
-// A bulb with a dithered glow round it.
+// A bulb with a faint dithered glow round it.
 void Bulb(Pixels& p, int x, int y, std::uint32_t c) {
-    for (int dy = -3; dy <= 4; ++dy)
-        for (int dx = -3; dx <= 4; ++dx)
-            if (std::abs(2 * dx - 1) + std::abs(2 * dy - 1) < 10 && Dither(x + dx, y + dy, 3))
-                Dot(p, x + dx, y + dy, c);
-    Fill(p, x, y, 2, 2, c);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (std::abs(dx) + std::abs(dy) == 2 && Dither(x + dx, y + dy, 4)) Dot(p, x + dx, y + dy, c);
     Dot(p, x, y, White);
+    Dot(p, x + 1, y, c), Dot(p, x, y + 1, c);
+}
+
+// A round glass ball on a short string, lit on its upper left.
+void Bauble(Pixels& p, int x, int y, std::uint32_t c) {
+    Dot(p, x, y, Iron);
+    for (int dy = 0; dy < 5; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (std::abs(dx) + std::abs(dy - 2) <= 3) Dot(p, x + dx, y + 1 + dy, c);
+    Dot(p, x - 1, y + 2, White);
+    Dot(p, x + 1, y + 4, WallDeep);
 }
 
 }  // namespace
@@ -28,7 +37,7 @@ void Bulb(Pixels& p, int x, int y, std::uint32_t c) {
 // A bevelled frame, night and falling snow, and moonlight spilling onto the wall below.
 void Window(Pixels& p, const Rect& r) {
     for (int d = 1; d < 28; ++d)
-        Shade(p, r.x - d / 3, r.y + r.h + 3 + d, r.w + 2 * (d / 3), 1, 4 - d / 7, BrickLight);
+        Shade(p, r.x - d / 3, r.y + r.h + 3 + d, r.w + 2 * (d / 3), 1, 4 - d / 7, WallLight);
     Fill(p, r.x - 3, r.y - 3, r.w + 6, r.h + 6, WoodDark);
     Fill(p, r.x - 3, r.y - 3, r.w + 6, 1, WoodLight);
     Fill(p, r.x - 3, r.y - 3, 1, r.h + 6, WoodLight);
@@ -44,19 +53,18 @@ void Window(Pixels& p, const Rect& r) {
     Fill(p, r.x, r.y + r.h / 2 - 1, r.w, 2, WoodDark);
 }
 
-// A sagging garland with baubles and lights, following the floor above.
+// A sagging garland with round baubles and small lights, following the floor
+// above. It hangs where the storey below has its heads, so it stays dark and
+// sparse: a string of points of light, not a band of colour.
 void Garland(Pixels& p, const Floor& f) {
     int x0 = f.surface.front().x + 8, x1 = f.surface.back().x - 8;
     for (int x = x0; x <= x1; ++x) {
         int t = (x - x0) % 48, y = SurfaceAt(f, x) + f.depth + 1 + t * (48 - t) / 96;
-        Fill(p, x, y, 1, 3, Mix(x, y, 6, Green, GreenDark));
-        Dot(p, x, y, (x % 3) ? GreenLight : Green);
-        if (t == 24) {
-            Fill(p, x - 2, y + 3, 5, 5, (x / 48) % 2 ? Red : Gold);
-            Dot(p, x - 1, y + 4, (x / 48) % 2 ? RedLight : GoldLight);
-        }
-        if (t % 12 == 6)
-            Bulb(p, x, y + 3, (x / 12) % 3 == 0 ? Lamp : (x / 12) % 3 == 1 ? RedLight : GoldLight);
+        Fill(p, x, y, 1, 2, Mix(x, y, 5, GreenDark, Green));
+        if (x % 4 == 0) Dot(p, x, y, Green);
+        if (t == 24) Bauble(p, x, y + 3, (x / 48) % 2 ? Red : GoldDark);
+        if (t % 16 == 8)
+            Bulb(p, x, y + 2, (x / 16) % 3 == 0 ? Lamp : (x / 16) % 3 == 1 ? RedLight : GoldLight);
     }
 }
 
@@ -68,9 +76,9 @@ void Tree(Pixels& p, Point foot) {
         int half = 3 + (row % 13) + row / 4, y = foot.y - 48 + row;
         for (int x = foot.x - half; x < foot.x + half; ++x) {
             int across = 16 * (x - foot.x + half) / (2 * half);
-            std::uint32_t c = Mix(x, y, across, GreenLight, Green);
-            if (across > 9) c = Mix(x, y, across - 4, Green, GreenDark);
-            Dot(p, x, y, row % 13 > 10 ? GreenDark : c);
+            std::uint32_t c = Mix(x, y, across + 4, Green, GreenDark);
+            if (across > 9) c = Mix(x, y, across - 6, GreenDark, WallDeep);
+            Dot(p, x, y, row % 13 > 10 ? WallDeep : c);
         }
         if (row % 9 == 4) Bulb(p, foot.x - half / 2, y, RedLight);
         if (row % 11 == 7) Bulb(p, foot.x + half / 2, y, GoldLight);
@@ -80,16 +88,30 @@ void Tree(Pixels& p, Point foot) {
     Fill(p, foot.x - 4, foot.y - 50, 9, 1, GoldLight);
 }
 
-// Wrapped presents on a bracketed shelf, each lit on its left.
+// A bracketed shelf of workshop stores: paint tins and rows of books, in
+// dull colours. Nothing on it is wrapped or boxed, so nothing in the scenery
+// looks like a present to pick up.
 void Shelf(Pixels& p, const Rect& r) {
-    const std::uint32_t boxes[] = {Red, Green, Gold, Purple, RedLight};
-    const std::uint32_t shades[] = {RedDark, GreenDark, GoldDark, Ink, Red};
-    for (int x = r.x + 2, i = 0; x + 10 < r.x + r.w; x += 14, ++i) {
-        int h = 8 + (i * 5) % 7;
-        Fill(p, x, r.y - h, 10, h, boxes[i % 5]);
-        Fill(p, x + 8, r.y - h, 2, h, shades[i % 5]);
-        Fill(p, x + 4, r.y - h, 2, h, GoldLight);      // ribbon
-        Fill(p, x + 3, r.y - h - 2, 4, 2, GoldLight);  // bow
+    const std::uint32_t spines[] = {RedDark, GreenDark, Purple, WoodDark, Stone};
+    int x = r.x + 3, i = 0;
+    while (x + 10 < r.x + r.w) {
+        if (i % 2 == 0) {  // a paint tin: lid rim, a coloured band, dark on its right
+            Fill(p, x, r.y - 9, 9, 9, Iron);
+            Fill(p, x, r.y - 9, 9, 1, Steel);
+            Fill(p, x, r.y - 6, 9, 3, spines[(i / 2) % 5]);
+            Fill(p, x + 7, r.y - 9, 2, 9, Ink);
+            Dot(p, x + 1, r.y - 8, SteelLight);
+            x += 12;
+        } else {  // three books leaning on each other
+            for (int b = 0; b < 3; ++b) {
+                int h = 10 + (b + i) % 3;
+                Fill(p, x + b * 4, r.y - h, 3, h, spines[(i + b) % 5]);
+                Fill(p, x + b * 4, r.y - h + 2, 3, 1, GoldDark);
+                Fill(p, x + b * 4 + 3, r.y - h, 1, h, Ink);
+            }
+            x += 14;
+        }
+        ++i;
     }
     Fill(p, r.x, r.y, r.w, 1, Straw);
     Fill(p, r.x, r.y + 1, r.w, 2, WoodLight);

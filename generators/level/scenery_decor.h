@@ -1,4 +1,4 @@
-// The workshop's Christmas dressing: windows, garlands, firs and toy shelves.
+// The workshop's Christmas dressing: windows, garlands, firs and store shelves.
 #pragma once
 
 #include "generators/level/level_layout.h"

@@ -21,23 +21,25 @@ namespace {
 using namespace assets::palette;
 using platform::Pixels;
 
-// Dressed stone, lit along its top edge and darkening with depth.
+// Dressed stone, lit along its top edge and darkening with depth; dull like
+// the wall, so only its lit edge stands out.
 void Rock(Pixels& p, const Rect& r) {
     for (int y = r.y; y < r.y + r.h; ++y)
         for (int x = r.x; x < r.x + r.w; ++x) {
             int course = (y - r.y) / 16, shift = course % 2 * 16;
             bool joint = (y - r.y) % 16 == 0 || (x + shift) % 32 == 0;
-            std::uint32_t face = Mix(x, y, 6 - (y - r.y) % 16 / 3, Stone, StoneLight);
-            Dot(p, x, y, joint ? Ink : Mix(x, y, std::min(12, course * 5), face, Night));
+            std::uint32_t face = Mix(x, y, 8 - (y - r.y) % 16 / 3, Night, Stone);
+            Dot(p, x, y, joint ? WallDeep : Mix(x, y, std::min(12, course * 5), face, NightDeep));
         }
     Fill(p, r.x, r.y, r.w, 1, StoneLight);
 }
 
-// A rail, lit on its left, shaded on its right.
+// A rail, lit on its left, shaded on its right; a shade darker than the
+// floors' lit edges, so the floors read first.
 void LadderRail(Pixels& p, int x, int top, int h) {
-    Fill(p, x, top, 1, h, Straw);
-    Fill(p, x + 1, top, 2, h, WoodLight);
-    Fill(p, x + 3, top, 1, h, WoodDark);
+    Fill(p, x, top, 1, h, WoodLight);
+    Fill(p, x + 1, top, 2, h, Wood);
+    Fill(p, x + 3, top, 1, h, WoodDeep);
     Shade(p, x + 4, top, 2, h, 9, Ink);  // its shadow on the wall
 }
 
@@ -48,7 +50,7 @@ void Ladder(Pixels& p, const LadderSpan& s) {
     for (int y = top; y < bottom; y += 12) {
         Fill(p, r.x + 4, y + 4, r.w - 8, 1, WoodLight);
         Fill(p, r.x + 4, y + 5, r.w - 8, 1, Wood);
-        Fill(p, r.x + 4, y + 6, r.w - 8, 1, WoodDark);
+        Fill(p, r.x + 4, y + 6, r.w - 8, 1, WoodDeep);
         Shade(p, r.x + 4, y + 7, r.w - 8, 2, 8, Ink);
     }
     LadderRail(p, r.x, top, bottom - top);
@@ -178,7 +180,7 @@ void GrabHandle(Pixels& p, const Handle& h, const Pixels& ground) {
 // the iron plate its arm is bolted to (the lantern picture brings the arm).
 void LampMount(Pixels& p, Point lamp) {
     for (int d = 0; d < 18; ++d)
-        Shade(p, lamp.x + 13 - d / 4, lamp.y + 2 - d, 9 + 2 * (d / 4), 1, 6 - d / 3, BrickDeep);
+        Shade(p, lamp.x + 13 - d / 4, lamp.y + 2 - d, 9 + 2 * (d / 4), 1, 6 - d / 3, WallDeep);
     Fill(p, lamp.x - 1, lamp.y - 2, 5, 12, Iron);
     Fill(p, lamp.x - 1, lamp.y - 2, 1, 12, Steel);
     Fill(p, lamp.x + 4, lamp.y - 2, 1, 12, Ink);

@@ -1,7 +1,8 @@
-// The back wall is brick with timber posts, brighter round the lamps and
-// darker towards the world's ends and under each floor, so the storeys
-// read as separate rooms. Floors are painted exactly over the ground mask's
-// solid rows: the lit edge is where feet go.
+// The back wall is dusky brick with timber posts: darker and duller than
+// anything that moves in front of it, warmer round the lamps, darker towards
+// the world's ends and under each floor, so the storeys read as separate
+// rooms. Floors are painted exactly over the ground mask's solid rows, with
+// the brightest edge of the scenery where feet go.
 #include "generators/level/scenery_wall.h"
 
 #include <cstdlib>
@@ -21,7 +22,7 @@ using platform::Pixels;
 // Light on the wall, 0-16: a little everywhere, pools round the lamps, and
 // a falloff towards the left and right ends.
 int LightAt(int x, int y) {
-    int light = 5;
+    int light = 4;
     for (int l = 1; l <= 5; ++l) {
         Point lamp = LampAt(l);
         int dx = x - (lamp.x + 16), dy = y - (lamp.y + 8);
@@ -33,16 +34,17 @@ int LightAt(int x, int y) {
     return std::clamp(light, 0, 16);
 }
 
-// Four brick tones, deepest first; a light level picks a dithered blend.
-std::uint32_t Tone(int x, int y, int light, const std::uint32_t (&ramp)[4]) {
-    int v = std::clamp(light, 0, 16) * 3;
-    int i = std::min(v / 16, 2);
+// Five wall tones, deepest first; a light level picks a dithered blend.
+using WallRamp = std::uint32_t[5];
+std::uint32_t Tone(int x, int y, int light, const WallRamp& ramp) {
+    int v = std::clamp(light, 0, 16) * 4;
+    int i = std::min(v / 16, 3);
     return Mix(x, y, v - 16 * i, ramp[i], ramp[i + 1]);
 }
 
 void Bricks(Pixels& p) {
-    static constexpr std::uint32_t brick[4] = {BrickDeep, BrickDark, Brick, BrickLight};
-    static constexpr std::uint32_t mortar[4] = {Ink, Ink, BrickDeep, BrickDark};
+    static constexpr WallRamp brick = {WallDeep, WallDark, Wall, WallLight, WallWarm};
+    static constexpr WallRamp mortar = {Ink, WallDeep, WallDeep, WallDark, Wall};
     for (int y = HudRows; y < WorldHeight; ++y)
         for (int x = 0; x < WorldWidth; ++x) {
             int row = y / 8, shift = (row % 2) * 8, col = (x + shift) / 16;
@@ -50,7 +52,7 @@ void Bricks(Pixels& p) {
             if (y % 8 == 0 || (x + shift) % 16 == 0)
                 p.At(x, y) = Tone(x, y, light, mortar);
             else
-                p.At(x, y) = Tone(x, y, light + (y % 8 == 1 ? 3 : 0), brick);
+                p.At(x, y) = Tone(x, y, light + (y % 8 == 1 ? 2 : 0), brick);
         }
 }
 
@@ -59,9 +61,9 @@ void Posts(Pixels& p) {
     for (int x0 = 120; x0 < WorldWidth; x0 += 256)
         for (int y = HudRows; y < WorldHeight; ++y) {
             int light = LightAt(x0, y);
-            Fill(p, x0, y, 16, 1, Mix(x0, y, light / 2, WoodDeep, WoodDark));
-            Dot(p, x0, y, Mix(x0, y, light, WoodDark, Wood));
-            Dot(p, x0 + 1, y, Mix(x0 + 1, y, light / 2, WoodDark, Wood));
+            Fill(p, x0, y, 16, 1, Mix(x0, y, light / 2, WallDeep, WoodDeep));
+            Dot(p, x0, y, Mix(x0, y, light, WoodDeep, WoodDark));
+            Dot(p, x0 + 1, y, Mix(x0 + 1, y, light / 2, WoodDeep, WoodDark));
             Fill(p, x0 + 16, y, 2, 1, Ink);
             if (y % 96 == 40) Fill(p, x0 + 5, y, 6, 2, Iron);  // bolts through the post
         }
@@ -74,9 +76,9 @@ void Braces(Pixels& p, const Floor& f) {
         for (int i = 0; i < 16; ++i)
             for (int side = 0; side < 2; ++side) {
                 int x = side ? x0 + 16 + i : x0 - 1 - i, y = SurfaceAt(f, x) + f.depth + 15 - i;
-                Dot(p, x, y, Wood);
-                Fill(p, x, y + 1, 1, 2, WoodDark);
-                Dot(p, x, y + 3, WoodDeep);
+                Dot(p, x, y, WoodDark);
+                Fill(p, x, y + 1, 1, 2, WoodDeep);
+                Dot(p, x, y + 3, WallDeep);
             }
     }
 }
@@ -92,13 +94,16 @@ void UnderShadow(Pixels& p, const Floor& f) {
 // The wall darkens a little where it meets the floor in front of it.
 void WallFoot(Pixels& p, const Floor& f) {
     for (int x = f.surface.front().x; x <= f.surface.back().x; ++x)
-        for (int d = 1; d <= 4; ++d) Shade(p, x, SurfaceAt(f, x) - d, 1, 1, 10 - 2 * d, BrickDeep);
+        for (int d = 1; d <= 4; ++d) Shade(p, x, SurfaceAt(f, x) - d, 1, 1, 10 - 2 * d, WallDeep);
 }
 
+// The walking edge is the brightest line of the scenery, so the floors read
+// first and everything that stands on them reads against them.
 std::uint32_t Plank(int x, int y, int d, int depth, int seed) {
-    if (d == 0) return Straw;  // the lit walking edge
-    if (d == depth - 1) return WoodDark;
-    if (d == 1) return WoodLight;
+    if (d == 0) return Parchment;
+    if (d == 1) return Straw;
+    if (d == depth - 1) return WoodDeep;
+    if (d == 2) return WoodLight;
     if ((x + seed) % 48 == 0) return WoodDeep;  // plank joint
     if (d == depth - 2) return Mix(x, y, 8, Wood, WoodDark);
     bool grain = d % 2 == 0 && ((x + d * 29 + seed) / 5) % 6 == 0;  // short streaks along the plank

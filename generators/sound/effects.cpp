@@ -101,9 +101,11 @@ constexpr Tone kDropPackage[] = {
      .endLowpass = 300},
 };
 
-// The axe is dropped: a short metallic clink.
+// The axe is dropped: a short metallic clink on a wooden thud.
 constexpr Tone kDropAxe[] = {
-    {.wave = W::Sine, .length = 0.08, .freq = 2350, .gain = 0.5, .attack = 0.0005, .decay = 0.025, .release = 0.02},
+    {.wave = W::Sine, .length = 0.08, .freq = 2350, .gain = 0.5, .attack = 0.0005, .decay = 0.035, .release = 0.02},
+    {.wave = W::Triangle, .length = 0.07, .freq = 300, .endFreq = 180, .gain = 0.45, .attack = 0.0005, .decay = 0.02,
+     .release = 0.02},
     {.wave = W::Sine, .length = 0.07, .freq = 3910, .gain = 0.3, .pan = 0.3, .attack = 0.0005, .decay = 0.018,
      .release = 0.02},
     {.wave = W::Sine, .length = 0.06, .freq = 5630, .gain = 0.2, .pan = -0.3, .attack = 0.0005, .decay = 0.012,
@@ -112,12 +114,14 @@ constexpr Tone kDropAxe[] = {
      .highpass = 2500},
 };
 
-// The axe knocks the floor while carried: a light wooden tick.
+// The axe knocks the floor while carried: a solid clonk of steel on planks,
+// with a ring of the blade on top.
 constexpr Tone kFloorAxeHit[] = {
-    {.wave = W::Triangle, .length = 0.05, .freq = 900, .endFreq = 600, .gain = 0.6, .attack = 0.0005, .decay = 0.01,
-     .release = 0.015},
-    {.wave = W::Noise, .length = 0.03, .gain = 0.35, .attack = 0.0005, .decay = 0.006, .release = 0.01,
-     .lowpass = 5000, .highpass = 1500},
+    {.wave = W::Triangle, .length = 0.05, .freq = 620, .endFreq = 420, .gain = 0.7, .attack = 0.0005, .decay = 0.022,
+     .release = 0.012},
+    {.wave = W::Sine, .length = 0.05, .freq = 2350, .gain = 0.3, .attack = 0.0005, .decay = 0.015, .release = 0.012},
+    {.wave = W::Noise, .length = 0.03, .gain = 0.4, .attack = 0.0005, .decay = 0.008, .release = 0.01,
+     .lowpass = 5000, .highpass = 1200},
 };
 
 // An elf is stunned: a crunchy bonk that wobbles down.
@@ -226,12 +230,26 @@ constexpr Tone kPackageCollected[] = {
      .release = 0.2, .duty = 0.125, .lowpass = 5000},
     {.wave = W::Crackle, .start = 0.3, .length = 0.7, .gain = 0.22, .attack = 0.02, .decay = 0.2, .release = 0.2,
      .highpass = 6500, .grains = 80, .seed = 51},
+    // Sleigh bells shaken over the chord: two bright, slightly out-of-tune
+    // partials struck again and again, left and right, dying away.
+    {.wave = W::Sine, .start = 0.33, .length = 0.12, .freq = 2793, .gain = 0.2, .pan = -0.4, .decay = 0.035, .release = 0.03},
+    {.wave = W::Sine, .start = 0.33, .length = 0.12, .freq = 4186, .gain = 0.12, .pan = -0.4, .decay = 0.025, .release = 0.03},
+    {.wave = W::Sine, .start = 0.41, .length = 0.12, .freq = 2870, .gain = 0.18, .pan = 0.4, .decay = 0.035, .release = 0.03},
+    {.wave = W::Sine, .start = 0.41, .length = 0.12, .freq = 4310, .gain = 0.11, .pan = 0.4, .decay = 0.025, .release = 0.03},
+    {.wave = W::Sine, .start = 0.50, .length = 0.12, .freq = 2793, .gain = 0.16, .pan = -0.3, .decay = 0.035, .release = 0.03},
+    {.wave = W::Sine, .start = 0.50, .length = 0.12, .freq = 4186, .gain = 0.1, .pan = -0.3, .decay = 0.025, .release = 0.03},
+    {.wave = W::Sine, .start = 0.60, .length = 0.12, .freq = 2870, .gain = 0.13, .pan = 0.3, .decay = 0.035, .release = 0.03},
+    {.wave = W::Sine, .start = 0.60, .length = 0.12, .freq = 4310, .gain = 0.08, .pan = 0.3, .decay = 0.025, .release = 0.03},
+    {.wave = W::Sine, .start = 0.72, .length = 0.15, .freq = 2793, .gain = 0.1, .pan = -0.2, .decay = 0.045, .release = 0.05},
+    {.wave = W::Sine, .start = 0.72, .length = 0.15, .freq = 4186, .gain = 0.06, .pan = -0.2, .decay = 0.03, .release = 0.05},
 };
 
-// Peaks set by ear and loudness meter: the effects land within a few LU of
-// each other (momentary loudness about -15 LUFS, footsteps and ticks lower),
-// several LU above the level music at the third of full volume it plays at.
-// Bright sustained chimes need lower peaks than short thumps to match them.
+// Peaks set by ear and loudness meter: the event sounds land within a few LU
+// of each other, several LU above the level music at the third of full
+// volume it plays at; the footsteps and the axe's knock, heard over and over,
+// sit a little under the music but well clear of it. Bright sustained chimes
+// need lower peaks than short thumps to match them, and the shortest ticks
+// need the highest.
 constexpr auto kEffects = std::to_array<Effect>({
     {assets::kBlipSound, 0.6, kBlip},
     {assets::kDingSound, 0.6, kDing},
@@ -241,17 +259,17 @@ constexpr auto kEffects = std::to_array<Effect>({
     {assets::kItemPlacedInWheelbarrowSound, 0.7, kItemPlaced},
     {assets::kHitMineCartSound, 0.85, kHitMineCart},
     {assets::kDropPackageSound, 0.7, kDropPackage},
-    {assets::kDropAxeSound, 0.55, kDropAxe},
-    {assets::kFloorAxeHitSound, 0.35, kFloorAxeHit},
+    {assets::kDropAxeSound, 0.85, kDropAxe},
+    {assets::kFloorAxeHitSound, 0.75, kFloorAxeHit},
     {assets::kCrunchSound, 0.75, kCrunch},
-    {assets::kSnowStep1Sound, 0.3, kSnowStep1},
-    {assets::kSnowStep2Sound, 0.3, kSnowStep2},
-    {assets::kFallingItemLandsSound, 0.7, kFallingItemLands},
+    {assets::kSnowStep1Sound, 0.55, kSnowStep1},
+    {assets::kSnowStep2Sound, 0.6, kSnowStep2},
+    {assets::kFallingItemLandsSound, 0.8, kFallingItemLands},
     {assets::kCartInfoSound, 0.6, kCartInfo},
     {assets::kJumpOutOfCartSound, 0.55, kJumpOutOfCart},
-    {assets::kPoofSound, 0.6, kPoof},
+    {assets::kPoofSound, 0.7, kPoof},
     {assets::kTeleportSound, 0.36, kTeleport},
-    {assets::kHandleUpSound, 0.5, kHandleUp},
+    {assets::kHandleUpSound, 0.75, kHandleUp},
     {assets::kHandleDownSound, 0.5, kHandleDown},
     {assets::kPackageCollectedSound, 0.52, kPackageCollected},
 });

@@ -40,8 +40,10 @@ enum AnswerState : int {
 };
 
 struct RequestLimits {
-    std::chrono::milliseconds connectTimeout{2000};
-    std::chrono::milliseconds transferTimeout{4000};  // the whole exchange, connection included
+    std::chrono::milliseconds connectTimeout{1500};
+    // The whole exchange, connection included. A sync makes two exchanges and
+    // the player waits for both, so together they stay within a few seconds.
+    std::chrono::milliseconds transferTimeout{2500};
     std::size_t maxAnswerBytes = 64 * 1024;
 };
 
@@ -55,6 +57,9 @@ public:
     ~RequestQueue();
     RequestQueue(const RequestQueue&) = delete;
     RequestQueue& operator=(const RequestQueue&) = delete;
+
+    // Whether libcurl could be set up; when not, every command fails at once.
+    bool Ready() const { return multi_ != nullptr; }
 
     // The base address every later request goes to ("http://host:port/scores");
     // a trailing '/' is dropped.

@@ -50,12 +50,11 @@ struct Exemption {
 
 // Frames the game never draws, or draws as intended emptiness.
 const std::vector<Exemption> kMayBeEmpty{{"gfx\\font.png", {79}}, {"gfx\\wall.png", {0}}};
-// Pictures whose transparent insides are meant: letters' counters, rings.
-const std::vector<Exemption> kMayHaveHoles{{"gfx\\font.png", {}},
-                                           {"gfx\\menuheaders_v2.png", {}},
-                                           {"gfx\\menuoptionsframe.png", {}},
-                                           {"gfx\\items.png", {0}},
-                                           {"gfx\\bman.png", {10}}};
+// Pictures whose transparent insides are meant: letters' counters, rings,
+// the gaps between the lift cage's bars.
+const std::vector<Exemption> kMayHaveHoles{{"gfx\\font.png", {}},           {"gfx\\elevator.png", {}},
+                                           {"gfx\\menuheaders_v2.png", {}}, {"gfx\\menuoptionsframe.png", {}},
+                                           {"gfx\\items.png", {0}},         {"gfx\\bman.png", {10}}};
 
 bool Exempt(const std::vector<Exemption>& list, std::string_view name, int frame) {
     for (const Exemption& e : list)

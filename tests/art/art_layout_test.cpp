@@ -104,28 +104,30 @@ TEST(ArtLayout, WallFrameZeroIsEmptyAndEachFrameHoldsMoreWall) {
 }
 
 // Frame 0 stands on its leg; frames 1-4 are lifted, so only the wheel meets
-// the floor, and they differ only where the wheel turns.
-TEST(ArtLayout, WheelbarrowRestsOnItsLegAndTurnsOnlyItsWheelWhenLifted) {
-    auto floorLeftHalf = [](const Frame& f) {
-        int n = 0;
-        for (int x = 0; x < f.w / 2; ++x) n += Opaque(f, x, f.h - 1);
-        return n;
+// the floor, always in the same place. Pushing shows as more than a turning
+// wheel: each lifted frame also differs from the next away from the wheel.
+TEST(ArtLayout, WheelbarrowRestsOnItsLegAndRollsWhenLifted) {
+    auto floorColumns = [](const Frame& f, int x0, int x1) {
+        std::vector<int> columns;
+        for (int x = x0; x < x1; ++x)
+            if (Opaque(f, x, f.h - 1)) columns.push_back(x);
+        return columns;
     };
-    EXPECT_GT(floorLeftHalf(FrameOf("gfx\\wheelbrw.png", 0)), 0);
-    Frame first = FrameOf("gfx\\wheelbrw.png", 1);
+    Frame resting = FrameOf("gfx\\wheelbrw.png", 0), first = FrameOf("gfx\\wheelbrw.png", 1);
+    EXPECT_FALSE(floorColumns(resting, 0, resting.w / 2).empty());
     for (int f = 1; f <= 4; ++f) {
-        Frame frame = FrameOf("gfx\\wheelbrw.png", f);
-        EXPECT_EQ(floorLeftHalf(frame), 0) << "frame " << f;
+        Frame frame = FrameOf("gfx\\wheelbrw.png", f), next = FrameOf("gfx\\wheelbrw.png", f % 4 + 1);
+        EXPECT_TRUE(floorColumns(frame, 0, frame.w / 2).empty()) << "frame " << f;
+        EXPECT_EQ(floorColumns(frame, frame.w / 2, frame.w), floorColumns(first, first.w / 2, first.w))
+            << "frame " << f;
         int outsideWheel = 0, insideWheel = 0;
         for (int y = 0; y < frame.h; ++y)
             for (int x = 0; x < frame.w; ++x) {
                 bool wheel = x >= 42 && y >= 48;
-                (wheel ? insideWheel : outsideWheel) += frame.At(x, y) != first.At(x, y);
+                (wheel ? insideWheel : outsideWheel) += frame.At(x, y) != next.At(x, y);
             }
-        EXPECT_EQ(outsideWheel, 0) << "frame " << f;
-        if (f > 1) {
-            EXPECT_GT(insideWheel, 0) << "frame " << f << " shows the wheel as frame 1 does";
-        }
+        EXPECT_GT(insideWheel, 0) << "frames " << f << " and " << f % 4 + 1;
+        EXPECT_GT(outsideWheel, 0) << "frames " << f << " and " << f % 4 + 1;
     }
 }
 
@@ -206,6 +208,43 @@ TEST(ArtLayout, MainMenuHighlightsCoverTheBackdropsOwnButtons) {
         EXPECT_EQ(ring.x1, h.face.x + h.face.width - 1) << what;
         EXPECT_EQ(ring.y1, h.face.y + h.face.height - 1) << what;
     }
+}
+
+// No highlight reaches over the iron frame of the board behind the buttons,
+// on its left, right or top; the frame is painted where the table says.
+TEST(ArtLayout, MainMenuHighlightsStayInsideTheBoardsFrame) {
+    const assets::Box& board = assets::kButtonBoard;
+    const int frame = assets::kButtonBoardFrame;
+    const auto& backdrop = arttest::PictureOf("gfx\\mainmenu.png");
+    const std::uint32_t kIron[] = {pal::Ink, pal::Iron, pal::Steel, pal::SteelLight};
+    for (int x : {board.x, board.x + frame - 1, board.x + board.width - frame, board.x + board.width - 1})
+        EXPECT_NE(std::find(std::begin(kIron), std::end(kIron), backdrop.At(x, board.y + board.height / 2)),
+                  std::end(kIron))
+            << "column " << x;
+    for (const assets::MenuButton& b : assets::kMainMenuButtons) {
+        Frame lit = FrameOf(b.picture, b.frame);
+        Box drawn;
+        for (int y = 0; y < lit.h; ++y)
+            for (int x = 0; x < lit.w; ++x)
+                if (Opaque(lit, x, y)) drawn.Add(b.x + x, b.y + y);
+        EXPECT_GE(drawn.x0, board.x + frame) << b.label;
+        EXPECT_LT(drawn.x1, board.x + board.width - frame) << b.label;
+        EXPECT_GE(drawn.y0, board.y + frame) << b.label;
+    }
+}
+
+// The text screens write their last line at y 700 to 720 (with the letters'
+// rims a pixel more); on the generic backdrop that band is plain wall, with
+// the floor and its snow below it.
+TEST(ArtLayout, TextScreensLastLineLiesOnPlainWall) {
+    const auto& backdrop = arttest::PictureOf("gfx\\menugeneric.png");
+    const std::uint32_t kWall[] = {pal::NightDeep, pal::Night, pal::Stone,
+                                   pal::BrickDark, pal::Brick, pal::BrickLight};
+    int other = 0;
+    for (int y = 698; y < 723; ++y)
+        for (int x = 384; x < 1024; ++x)
+            other += std::find(std::begin(kWall), std::end(kWall), backdrop.At(x, y)) == std::end(kWall);
+    EXPECT_EQ(other, 0);
 }
 
 using assets::kOutlineX, assets::kTickX;

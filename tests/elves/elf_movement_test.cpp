@@ -241,8 +241,9 @@ TEST_F(ElfMovementTest, AnElfSentOffThePathsByADecisionWithoutARouteIsReplaced) 
         int framesToGo;  // after reaching junction 1 at (7, 32)
     };
     // Down it leaves at once; left it walks off the path to the world's edge
-    // and stands there.
-    for (Case c : {Case{"|", 1}, Case{"^", 1}, Case{"<", 7 + 10}}) {
+    // and stands there. The first decision of a run has no direction to give
+    // at all: the elf stands on the junction until its tenth motionless frame.
+    for (Case c : {Case{"|", 1}, Case{"^", 1}, Case{"<", 7 + 10}, Case{"", 10}}) {
         ElfList.clear();
         actors::lastJunctionDirection = c.shared;
         AddElf(8, 32, "<");

@@ -8,6 +8,7 @@
 
 #include "front_end_run.h"
 #include "platform/png_codec.h"
+#include "services/online_table.h"
 #include "services/settings_values.h"
 #include "shell/controls.h"
 #include "shell/dialogs.h"
@@ -15,6 +16,8 @@
 #include "shell/front_end_state.h"
 #include "shell/highscores.h"
 #include "shell/name_editor.h"
+#include "shell/online_sync.h"
+#include "world/game_progress.h"
 
 namespace {
 
@@ -25,6 +28,19 @@ struct Shot {
     std::string script;
     int frame;
 };
+
+// A full table with the longest texts the score server sends, a last score
+// and a best.
+void FillOnlineTable() {
+    for (std::size_t i = 0; i < services::kOnlineRows; ++i) {
+        services::OnlineNames[i] = i == 0 ? "wwwwwwwwww" : "player " + std::to_string(i);
+        services::OnlineLevels[i] = std::to_string(999 - 97 * i);
+        services::OnlineScores[i] = std::to_string(99999999 - 9876543 * i);
+    }
+    world::Score = 1250;
+    services::PersonalBest = 123456789;
+    services::PlayerName = "Santa 2";
+}
 
 TEST(Capture, EveryScreen) {
     const Shot shots[] = {
@@ -56,7 +72,9 @@ TEST(Capture, EveryScreen) {
          3},
         {"name_editor_first_run", [] { shell::EditPlayerName(1); }, {}, "", 2},
         {"name_editor", [] { shell::EditPlayerName(0); }, [] { services::PlayerName = "Santa 2"; }, "", 2},
-        {"standin_highscores", [] { shell::ShowHighscores(0); }, {}, "", 2},
+        {"highscores", [] { shell::ShowHighscores(0); }, {}, "", 2},
+        {"highscores_rows", [] { shell::ShowHighscores(0); }, FillOnlineTable, "", 2},
+        {"sync_notice", shell::DrawSyncNotice, {}, "", 0},
     };
     std::filesystem::create_directories("captures");
     for (const Shot& shot : shots) {

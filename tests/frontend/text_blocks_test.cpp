@@ -1,5 +1,6 @@
 // The text blocks: closed by "#", drawable with the game's font, and inside
-// the screen from the column they are drawn at.
+// the screen from the column they are drawn at, with a character's width to
+// spare, so no letter's dark rim touches the window's edge.
 #include "shell/text_blocks.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "assets/menu_layout.h"
 
 namespace {
 
@@ -41,13 +44,14 @@ TEST(TextBlocks, UseOnlyFontCharactersAndFitTheScreen) {
         for (const auto& line : b.lines.first(b.lines.size() - 1)) {
             EXPECT_EQ(line.text.find_first_not_of(kFontSet), std::string_view::npos)
                 << b.name << ": " << line.text;
-            EXPECT_LE(b.leftX + 16 * static_cast<int>(line.text.size()), 1024) << b.name << ": " << line.text;
+            EXPECT_LE(b.leftX + 16 * static_cast<int>(line.text.size()), 1024 - 16)
+                << b.name << ": " << line.text;
         }
     }
     EXPECT_EQ(shell::kCreditLine.find_first_not_of(kFontSet), std::string_view::npos);
     // At x 90, a 16-pixel glyph every 15 pixels: the last one must end before
-    // the button panel's frame at x 568.
-    EXPECT_LE(90 + 15 * (static_cast<int>(shell::kCreditLine.size()) - 1) + 16, 568);
+    // the button board's frame.
+    EXPECT_LE(90 + 15 * (static_cast<int>(shell::kCreditLine.size()) - 1) + 16, assets::kButtonBoard.x);
 }
 
 TEST(TextBlocks, CreditsFollowTheirLayout) {

@@ -162,4 +162,22 @@ TEST_F(DrawingTest, TheDyingPoseCyclesFivePicturesEvery13Frames) {
     EXPECT_EQ(frames, (std::vector<int>{35, 36, 37, 38, 39, 35}));
 }
 
+// Falling down lift 2's empty shaft from the top floor: the falling pictures
+// 55-58 (never 59) cycle at PoseAnimDelay, 16 pixels right of him, while he
+// drops four pixels a frame.
+TEST_F(DrawingTest, TheFallingPictureCyclesFourPicturesEvery13Frames) {
+    PlaceHero(1424, 32);
+    world::ScreenHalf = 1;
+    std::vector<int> frames;
+    for (int frame = 0; frame < 66; ++frame) {
+        const int y = HeroY;
+        platform::ClearScreen();
+        DrawHero(2);
+        ASSERT_EQ(HeroY, y + 4) << "frame " << frame;
+        if (frame % 13 == 0) frames.push_back(FrameShown(Screen(), 1424 - 1024 + 16, y));
+    }
+    EXPECT_EQ(frames, (std::vector<int>{55, 56, 57, 58, 55, 56}));
+    EXPECT_EQ(world::Dying, 0) << "still on his way down";
+}
+
 }  // namespace

@@ -2,8 +2,13 @@
 // letting go into a minecart passing below.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "actors/hero_drawing.h"
 #include "actors/hero_state.h"
+#include "actors/items.h"
 #include "platform/platform.h"
 #include "services/settings_values.h"
 #include "services/sound.h"
@@ -76,6 +81,49 @@ TEST(HandlesScenario, FireWhileHangingStillLetsGoThrough42x2_41x5_40x5AndHeStand
     EXPECT_EQ(shell::DumpValue(result.dump, "HeroX"), std::to_string(kUnderHandleX));
     EXPECT_EQ(shell::DumpValue(result.dump, "HeroY"), "656");
     EXPECT_EQ(shell::DumpValue(result.dump, "InCart"), "0");
+}
+
+// Fire tries the handle first: grabbing it leaves a live axe behind (at
+// x + 48, where putting it down would stand it at x + 32) and picks nothing
+// up, even with a present at his feet (x + 16). Away from the handle the same
+// press picks the present up.
+TEST(HandlesScenario, FireAtAHandleGrabsLeavingALiveAxeBehindAndPicksNothingUp) {
+    services::ResetSettingsValues();
+    struct Case {
+        int x, carried;
+        int hangPhase, carriedAfter;
+        std::vector<std::pair<int, int>> lying;  // kind and x - HeroX of the items lying about afterwards
+    };
+    const Case cases[] = {
+        {kUnderHandleX, 3, 1, 0, {{1, 16}, {3, 48}}},
+        {kUnderHandleX, 0, 1, 0, {{1, 16}}},
+        {300, 0, 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, int>> lying;
+        int hangPhase = -1, carried = -1;
+        HeroPlay play;
+        play.script = "at 0 tap " + Key(services::KeyFire);
+        play.frames = 1;
+        play.prepare = [&c] {
+            PlaceHero(c.x, 656);
+            Carried = c.carried;
+            CarriedAxeLife = c.carried == 3 ? 100 : 0;
+            actors::CreateItem(c.x + 16, 656 + 32, 1, 0);  // a present at his feet
+        };
+        play.observe = [&] {
+            hangPhase = HangPhase;
+            carried = Carried;
+            for (const actors::items& item : actors::ItemList)
+                lying.push_back({item.whichtype, item.x - c.x});
+        };
+        const shell::HeadlessResult result = hero_test::RunHeroPlay(play);
+        ASSERT_EQ(result.ExitCode(), 0) << result.message;
+        const std::string what = "at x " + std::to_string(c.x) + " carrying " + std::to_string(c.carried);
+        EXPECT_EQ(hangPhase, c.hangPhase) << what;
+        EXPECT_EQ(carried, c.carriedAfter) << what;
+        EXPECT_EQ(lying, c.lying) << what;
+    }
 }
 
 using HandlesTest = play_test::PlayFixture;

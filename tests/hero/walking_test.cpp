@@ -2,10 +2,14 @@
 // openings, the wall, the right-hand limit and the half of the world shown.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "actors/hero.h"
 #include "actors/hero_moves.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
+#include "services/settings_values.h"
 #include "tests/hero/hero_support.h"
 #include "tests/play/play_fixture.h"
 #include "world/lifts.h"
@@ -151,6 +155,80 @@ TEST_F(WalkingTest, ChoppingTheWallCostsTheAxeTenLifeAtEachChoppingPicture) {
     Carried = 0;
     StopAtWall(true);
     EXPECT_EQ(Chopping, 0) << "no axe, no chopping";
+}
+
+struct ChopRun {
+    std::vector<int> wallStrength, chopping, carried;
+    int endX = 0, endY = 0;
+    std::vector<int> itemTypes;  // what lies about at the end
+    int pictureAtEnd = -1;
+};
+
+// Fire held at the wall with an axe from frame 0; the first blow lands on
+// frame 3, when the chopping picture is at 16 with its timer at 4. From frame
+// `leaveAt` on he lets go of fire and walks right, away from the wall.
+ChopRun ChopAndWalkAway(int wallStrength, int leaveAt) {
+    ChopRun run;
+    hero_test::HeroPlay play;
+    const std::string fire = hero_test::Key(services::KeyFire);
+    play.script = "at 0 press " + fire + "\nat " + std::to_string(leaveAt) + " release " + fire + "\nat " +
+                  std::to_string(leaveAt) + " press " + hero_test::Key(services::KeyRight);
+    play.frames = 20;
+    play.drawLevel = false;
+    play.captures = {19};
+    play.prepare = [wallStrength] {
+        PlaceHero(823, 560);
+        HeroDir = 1;
+        HeroSpeed = 2;
+        Carried = 3;
+        CarriedAxeLife = 400;
+        WallStrength = wallStrength;
+    };
+    play.observe = [&run] {
+        run.wallStrength.push_back(WallStrength);
+        run.chopping.push_back(Chopping);
+        run.carried.push_back(Carried);
+        run.endX = HeroX;
+        run.endY = HeroY;
+        run.itemTypes.clear();
+        for (const items& item : ItemList) run.itemTypes.push_back(item.whichtype);
+    };
+    const shell::HeadlessResult result = hero_test::RunHeroPlay(play);
+    EXPECT_EQ(result.ExitCode(), 0) << result.message;
+    play_test::StartUpForPlay();  // the pictures to compare with
+    run.pictureAtEnd = hero_test::FrameShown(result.frameCaptures.at(19), run.endX, run.endY);
+    return run;
+}
+
+// Leaving on frame 4 keeps the chopping picture where a blow lands: were the
+// chopping to go on as he walks away, that blow would land again every frame;
+// leaving on frame 10, he would slide away in a chopping picture.
+TEST(WallScenario, WalkingAwayFromTheStandingWallEndsTheChopping) {
+    services::ResetSettingsValues();
+    for (int leaveAt : {4, 10}) {
+        const ChopRun run = ChopAndWalkAway(5, leaveAt);
+        EXPECT_EQ(run.wallStrength[3], 4) << "the first blow";
+        EXPECT_EQ(run.wallStrength.back(), 4) << "leaving at " << leaveAt << ": blows landed after he left";
+        EXPECT_EQ(run.chopping[leaveAt], 0) << "leaving at " << leaveAt;
+        EXPECT_EQ(run.carried.back(), 3) << "leaving at " << leaveAt << ": the axe stays in his hands";
+        EXPECT_GT(run.endX, 823 + 2 * 5) << "leaving at " << leaveAt;
+        EXPECT_GE(run.pictureAtEnd, 25) << "leaving at " << leaveAt << ": walking right with the axe";
+        EXPECT_LE(run.pictureAtEnd, 28) << "leaving at " << leaveAt << ": walking right with the axe";
+    }
+}
+
+// The blow that brings the wall down leaves the chopping on, so the next
+// frame's blow leaves the axe at his feet, wherever he steps.
+TEST(WallScenario, TheBlowAfterTheWallFellLeavesTheAxeEvenAsHeWalksAway) {
+    services::ResetSettingsValues();
+    for (int leaveAt : {19, 4}) {
+        const ChopRun run = ChopAndWalkAway(1, leaveAt);
+        EXPECT_EQ(run.wallStrength[3], 0) << "leaving at " << leaveAt;
+        EXPECT_EQ(run.carried[3], 3) << "leaving at " << leaveAt;
+        EXPECT_EQ(run.carried[4], 0) << "leaving at " << leaveAt;
+        EXPECT_EQ(run.chopping[4], 0) << "leaving at " << leaveAt;
+        EXPECT_EQ(run.itemTypes, std::vector<int>{3}) << "leaving at " << leaveAt;
+    }
 }
 
 // Walking wears a carried axe a life a step, but walking left on the wall's

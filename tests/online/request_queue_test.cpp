@@ -60,6 +60,7 @@ protected:
             {
                 std::lock_guard lock(mutex);
                 targets.push_back(request.target);
+                clientPorts.push_back(request.remote_port);
             }
             const std::string path = request.matches[1];
             if (path == "slow") std::this_thread::sleep_for(milliseconds(100));
@@ -92,6 +93,7 @@ protected:
     TestHttpServer http;
     std::mutex mutex;
     std::vector<std::string> targets;
+    std::vector<int> clientPorts;
     RequestQueue queue{ShortLimits(), [] { return kFixedTime; }};
 };
 
@@ -176,6 +178,15 @@ TEST_F(AnsweringServer, CommandsRunOneAfterAnotherInTheOrderSent) {
     EXPECT_EQ(queue.GetResult(1), "fast");
     ASSERT_EQ(queue.Receive(1), 1);
     EXPECT_EQ(queue.GetResult(1), "slow");
+}
+
+TEST_F(AnsweringServer, EachRequestComesOnAConnectionOfItsOwn) {
+    queue.Send(1, "first?a=1");
+    queue.Send(2, "second?a=1");
+    SpinUntilDone(queue);
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(clientPorts.size(), 2u);
+    EXPECT_NE(clientPorts[0], clientPorts[1]) << "a connection was kept for the next request";
 }
 
 TEST(RequestQueueBounds, AServerThatNeverAnswersEndsWithinTheBoundWhileTheCallerSpins) {

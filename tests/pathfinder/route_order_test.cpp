@@ -54,6 +54,13 @@ const RouteCase kCases[] = {
     // at 0.2, and the route runs straight down the left column.
     {"ACheaperParentTakesANodeOver", {"..", "..", "..", ".#", ".."}, 0, 0, 0, 1, 4,
      1, {1, 4, 0, 4, 0, 3, 0, 2, 0, 1, 0, 0}},
+    // (1,1), entered over a 0.05 cell, is stored at the float just below
+    // 0.35, so its total with 1/8 lies a hair below that of (2,0), 0.1f + 3/8.
+    // Summed in double it is linked in ahead of (2,0) and the route runs along
+    // the lower row; totals rounded to float would tie, and (2,0), created
+    // first, would take the route along the upper row.
+    {"DoubleSumsOrderTotalsThatFloatsWouldTie", {"....", "--.."}, 0, 3, 0, 0, 1,
+     1, {0, 1, 1, 1, 2, 1, 3, 1, 3, 0}},
     // The bound of a take-over charges the cell's value times Root2: (0,1)
     // would reach (0,2) 0.2 cheaper than (1,2) did, but the bound asks for more
     // than 0.5 x 0.414, so (0,2) keeps its parent. (1,1) does change hands, to

@@ -8,8 +8,8 @@
 
 namespace pathtest {
 
-// '#' is blocked (1.0), '+' free at an extra cost of 0.5, '.' free (0.0). Rows run y = 0 down, characters x =
-// 0 across.
+// '#' is blocked (1.0), '+' free at an extra cost of 0.5, '-' free at 0.05, '.' free (0.0). Rows run y = 0
+// down, characters x = 0 across.
 struct TestMap {
     explicit TestMap(const std::vector<std::string>& rows)
         : width(static_cast<int>(rows.at(0).size())), height(static_cast<int>(rows.size())) {
@@ -18,7 +18,11 @@ struct TestMap {
             for (int x = 0; x < width; ++x) cells[x * height + y] = Value(rows[y][x]);
     }
 
-    static float Value(char c) { return c == '#' ? 1.0f : c == '+' ? 0.5f : 0.0f; }
+    static float Value(char c) {
+        if (c == '#') return 1.0f;
+        if (c == '+') return 0.5f;
+        return c == '-' ? 0.05f : 0.0f;
+    }
 
     void Use() const { actors::TPathfinder::SetMap(cells, width, height); }
     float& At(int x, int y) { return cells[x * height + y]; }

@@ -10,6 +10,8 @@
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "services/settings_values.h"
+#include "tests/online/score_server_variable.h"
+#include "tests/online/silent_listener.h"
 #include "tests/play/play_run.h"
 #include "world/game_progress.h"
 
@@ -155,6 +157,9 @@ TEST(GameOver, FireLeadsToTheHighscoresAndAnyOtherKeyBackToTheMenu) {
     // the rest of the play frame follows the dialog.
     const Case cases[] = {
         {"idle tap LCtrl\nafter 20 tap Space\n", true}, {"idle tap Space\n", false}, {"idle tap A\n", false}};
+    // The highscore screen syncs at once: with no server there.
+    testing_support::ScoreServerVariable noServer(
+        testing_support::LoopbackBase(testing_support::ClosedPort()));
     for (const Case& c : cases) {
         int dialogFrame = -1;
         PlayRun run;

@@ -18,10 +18,6 @@
 
 namespace testing_support {
 
-inline void RemoveDatabase(const std::filesystem::path& db) {
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
-}
-
 class RunningServer {
 public:
     explicit RunningServer(server::ServerConfig config, const std::string& dbTag = "scores")
@@ -46,6 +42,7 @@ public:
     RunningServer& operator=(const RunningServer&) = delete;
 
     int Port() const { return port_; }
+    const std::filesystem::path& Database() const { return db_; }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/scores"; }
 
     // GET /scores/ + the request text, signed with the game's key at the given time offset.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "server/score_store.h"
 #include "services/online/hmac_sha256.h"
 #include "services/online/signed_request.h"
 #include "tests/server/running_server.h"
@@ -169,6 +170,15 @@ TEST(ScoreServer, AFloodBeyondTheRateLimitIsRefusedAndStoresNothing) {
         EXPECT_EQ(StatusOf(server.SendSigned(AddScore("flood", 1, 5000 + i))), 429) << i;
     // Unsigned and unknown requests count too.
     EXPECT_EQ(StatusOf(server.SendRaw("nowhere")), 429);
+    // The table cannot be asked for any more: read the database beside the server.
+    std::string error;
+    auto store = server::ScoreStore::Open(server.Database().string(), error);
+    ASSERT_TRUE(store) << error;
+    const auto stored = store->Top(10);
+    ASSERT_TRUE(stored);
+    std::vector<int> scores;
+    for (const auto& entry : *stored) scores.push_back(entry.score);
+    EXPECT_EQ(scores, (std::vector<int>{103, 102, 101, 100}));
 }
 
 TEST(ScoreServer, TheSameNameLevelScoreAndDateAreOneEntry) {

@@ -131,7 +131,9 @@ TEST_F(HeadlessRunTest, BadScriptsAndMissingDirectoriesFail) {
     EXPECT_NE(bad.ExitCode(), 0);
     run.script.clear();
     run.workDir = (dir / "missing").string();
-    EXPECT_EQ(shell::RunHeadless(run).end, End::Failed);
+    shell::HeadlessResult missing = shell::RunHeadless(run);
+    EXPECT_EQ(missing.end, End::Failed);
+    EXPECT_NE(missing.message.find(run.workDir), std::string::npos) << missing.message;
 }
 
 TEST_F(HeadlessRunTest, RunsWorkInTheirDirectoryAndStartFromCleanState) {

@@ -33,9 +33,10 @@ TEST(NoDisplay, TheGameEndsWithAMessageAndExitCode1) {
     for (const auto& c : cases) {
         fs::path errors = dir / (std::string(c.name) + ".txt");
         // The time limit turns the old fault, a game running on unseen, into a failure.
+        // env takes its -u options before any assignment.
         std::string command = "cd " + dir.string() + " && timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              c.environment + " SDL_AUDIODRIVER=dummy " + SNATCHKIN_GAME + " >/dev/null 2>" +
-                              errors.string();
+                              c.environment + " XDG_DATA_HOME=" + (dir / "data").string() +
+                              " SDL_AUDIODRIVER=dummy " + SNATCHKIN_GAME + " >/dev/null 2>" + errors.string();
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.why;
         EXPECT_EQ(WEXITSTATUS(status), 1) << c.why << " (124: the game ran on until the time limit)";
@@ -44,7 +45,8 @@ TEST(NoDisplay, TheGameEndsWithAMessageAndExitCode1) {
         EXPECT_TRUE(text.starts_with("snatchkin: cannot open the game window")) << c.why << ": " << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << c.why << ", one line only: " << text;
     }
-    EXPECT_FALSE(fs::exists(dir / "settings.dat")) << "the game got as far as its menu";
+    EXPECT_FALSE(fs::exists(dir / "data" / "snatchkin" / "settings.dat"))
+        << "the game got as far as its menu";
     fs::remove_all(dir);
 }
 

@@ -100,7 +100,11 @@ protected:
     }
 
     void StartGame() {
-        game_ = Spawn({SNATCHKIN_GAME}, folder_, {{"DISPLAY", display_}, {"SDL_AUDIODRIVER", "dummy"}});
+        // The settings file in the working directory is the one used; nothing reaches the user's folders.
+        game_ = Spawn({SNATCHKIN_GAME}, folder_,
+                      {{"DISPLAY", display_},
+                       {"SDL_AUDIODRIVER", "dummy"},
+                       {"XDG_DATA_HOME", (folder_ / "data").string()}});
     }
 
     // What an xdotool command prints; empty when it failed.

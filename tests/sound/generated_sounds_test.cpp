@@ -86,10 +86,12 @@ TEST_F(GeneratedSoundsTest, MusicLoopsJoinWithoutStepOrGap) {
 }
 
 // The loops play at 25% (menu) or 33% (in game) of full volume, every other
-// sound at full volume. Measured as a loudness meter would, each one-shot
-// lands near the in-game music (never more than 8 LU above it, nor buried
-// more than 10 LU under it), and each jingle, which follows the level music
-// after it stops, comes in a little louder than that music, not with a jump.
+// sound at full volume. Measured as a loudness meter would against the
+// in-game music: every event sound, the jingles included, stands 2 to 8 LU
+// above it, so it is heard over the music without a jump; the footsteps and
+// the axe's knock on the floor, heard over and over while he walks, sit
+// between 4 LU under the music and 1 LU over it: clearly heard, never
+// drowning it.
 TEST_F(GeneratedSoundsTest, OneShotsAreBalancedAgainstTheMusic) {
     double music = -100.0;
     for (int tune = 1; tune <= 4; ++tune) {
@@ -97,18 +99,16 @@ TEST_F(GeneratedSoundsTest, OneShotsAreBalancedAgainstTheMusic) {
         music =
             std::max(music, sound_test::MaxMomentaryLufs(sound_test::Decode(*assets::Lookup(name)), 0.33));
     }
+    const std::string_view kWalking[] = {"snd\\SnowStep1SND.ogg", "snd\\SnowStep2SND.ogg",
+                                         "snd\\FloorAxeHit.ogg"};
     for (const auto* a : Sounds()) {
         if (a->name.ends_with("-loop.ogg")) continue;
         SCOPED_TRACE(a->name);
         double above =
             sound_test::MaxMomentaryLufs(sound_test::Decode(*assets::Lookup(a->name)), 1.0) - music;
-        EXPECT_LT(above, 8.0);
-        EXPECT_GT(above, -10.0);
-        bool jingle = a->name == "snd\\DeadSND.ogg" || a->name == "snd\\LevelComplete.ogg" ||
-                      a->name == "snd\\GameOver.ogg";
-        if (jingle) {
-            EXPECT_GT(above, 2.0);
-        }
+        bool walking = std::find(std::begin(kWalking), std::end(kWalking), a->name) != std::end(kWalking);
+        EXPECT_GT(above, walking ? -4.0 : 2.0);
+        EXPECT_LT(above, walking ? 1.0 : 8.0);
     }
 }
 

@@ -137,8 +137,7 @@ TEST_F(HeroFloorsTest, EveryLadderIsClimbableFromFloorToFloor) {
             h = {r.x - 13, floors.front() - 64};
             while (auto down = ClimbDown(h, speed)) h = *down;
             if (broken) {
-                EXPECT_EQ(world::WalkPixel(h.x + 32, h.y + 63 + speed), world::walkKey6)
-                    << "ladder " << i + 1 << " ends in a drop-off";
+                EXPECT_TRUE(FallsClimbingDown(h, speed)) << "ladder " << i + 1 << " ends in a drop-off";
                 continue;
             }
             EXPECT_GT(h.y, floors.back() - 64 - speed) << "ladder " << i + 1 << " at speed " << speed;

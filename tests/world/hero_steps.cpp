@@ -71,6 +71,12 @@ std::optional<Hero> ClimbDown(Hero h, int speed) {
     return Moved();
 }
 
+bool FallsClimbingDown(Hero h, int speed) {
+    PlaceHero(h, speed, {});
+    actors::ClimbDown(true);
+    return actors::Falling == 1;
+}
+
 // The lift's side of riding: a cage moving off takes on a hero whose feet are
 // on its floor and whose strip, facing either way, touches it.
 std::optional<int> LiftUnder(Hero h) {

@@ -23,6 +23,9 @@ std::optional<Hero> WalkLeft(Hero h, int speed, Limits limits = {});
 std::optional<Hero> ClimbUp(Hero h, int speed);
 std::optional<Hero> ClimbDown(Hero h, int speed);
 
+// Whether his next step down the ladder from here starts a fall (a drop-off).
+bool FallsClimbingDown(Hero h, int speed);
+
 // The lift whose cage, waiting at a stop, carries a hero standing here (index), if any.
 std::optional<int> LiftUnder(Hero h);
 
