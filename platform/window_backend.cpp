@@ -247,8 +247,10 @@ void WindowBackend::PumpEvents(InputState& input) {
         pollsSinceFrame_ = kBusyPolls;               // stays in range however long the wait lasts
         SDL_WaitEventTimeout(nullptr, kIdleWaitMs);  // leaves the event in the queue
     }
+    // One look for new events; SDL_PollEvent would look again for each one.
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Take(event, input);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Take(event, input);
 }
 
 void WindowBackend::Take(const SDL_Event& event, InputState& input) {

@@ -24,9 +24,14 @@ constexpr int kTextAdvance = 16;
 
 }  // namespace
 
+void DrawBackdrop(std::string_view picture) {
+    platform::SelectBlend(platform::BlendMode::Solid);
+    platform::DrawFrame(picture, 0, 0, 0);
+    platform::SelectBlend(platform::BlendMode::Alpha);
+}
+
 void DrawMenuBackground(bool withHeader) {
-    platform::ClearScreen();
-    platform::DrawFrame(assets::kMenuGenericPicture, 0, 0, 0);
+    DrawBackdrop(assets::kMenuGenericPicture);
     if (withHeader) DrawHeading(3);
 }
 
