@@ -15,7 +15,7 @@ HeadlessBackend::~HeadlessBackend() {
 
 SDL_Renderer* HeadlessBackend::Open(int width, int height, bool fullScreen) {
     fullScreen_ = fullScreen;
-    if (renderer_) return renderer_;
+    if (renderer_ || !config_.draw) return renderer_;
     // The software renderer needs no video subsystem and no display.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);

@@ -25,6 +25,11 @@ struct HeadlessConfig {
     // the frame limit can stop the run: how a test prepares a state of play.
     std::function<void(int frame)> onFrame;
     Date today{24, 12, 2026};  // what TodayText answers
+    // False: no surface and no renderer, so every drawing call is a no-op and
+    // captures come out empty. No rule reads the screen (pixel-exact tests use
+    // the pictures' opacity masks kept at load), so play and the state dump
+    // are the same; only the cost of a frame drops to that of its logic.
+    bool draw = true;
 };
 
 // Why a headless run was cut short before the program ended. Deliberately
@@ -68,6 +73,11 @@ public:
     void SleepMs(int ms) override;
 
     int FramesShown() const { return frame_; }
+    // Steps for a player that decides as it goes (the bot): appended to the
+    // script and applied by the same rules as the steps given at the start.
+    void AddStep(const ScriptStep& step) { config_.script.steps.push_back(step); }
+    // Whether every step of the script has been applied.
+    bool ScriptUsedUp() const { return nextStep_ >= config_.script.steps.size(); }
     const std::string& Caption() const { return caption_; }
     const Pixels& Icon() const { return icon_; }
     bool FullScreen() const { return fullScreen_; }

@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 #include "server/score_server.h"
@@ -26,6 +27,10 @@ void StopOnSignals(server::ScoreServer& scoreServer) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << server::ServerUsage << server::ServerOptionsHelp;
+        return 0;
+    }
     std::string error;
     const auto config = server::ParseServerOptions({argv + 1, argv + argc}, error);
     if (!config) {

@@ -86,6 +86,7 @@ HeadlessResult RunHeadless(const HeadlessRun& run) {
     config.startMs = run.seed;
     config.frameLimit = run.frameLimit;
     config.onFrame = run.onFrame;
+    config.draw = run.draw;
     config.captures.insert(run.captures.begin(), run.captures.end());
     fs::path captureDir = run.captureDir.empty() ? fs::path() : fs::absolute(run.captureDir);
     std::string writeError;

@@ -22,6 +22,9 @@ struct HeadlessRun {
     std::vector<int> captures;      // frames to keep as pictures (0 is the first frame shown)
     std::string captureDir;         // also write them as frame-NNNNNN.png here; empty: memory only
     std::function<void()> program;  // what runs; empty: the real program (RunProgram)
+    // False: nothing is drawn (captures come out empty); the game plays and
+    // dumps the same, at the cost of its logic alone.
+    bool draw = true;
     // Called after every shown frame with its number (0 the first), before the
     // frame limit stops the run; a test sets up a state of play through it.
     std::function<void(int frame)> onFrame;

@@ -27,6 +27,8 @@ constexpr const char* kUsage =
     "  --capture LIST    frames to write as PNG, e.g. 0,10,20-25 (0 is the first)\n"
     "  --capture-dir DIR where the PNG files go (default: the current directory)\n"
     "  --dump FILE       where the state dump goes (default: standard output)\n"
+    "  --no-draw         draw nothing: the same play and dump, at the cost of the\n"
+    "                    logic alone (no frames to capture)\n"
     "  -h, --help        this text\n";
 
 // A refusal is one line on standard error; the exit status says a bad option
@@ -143,6 +145,10 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
+        if (option == "--no-draw") {
+            run.draw = false;
+            continue;
+        }
         if (!option.starts_with("--")) return RefuseUsage("unknown option " + option);
         if (i + 1 >= argc) return RefuseUsage("missing value after " + option);
         if (std::string refusal = ReadOption(option, argv[++i], options); !refusal.empty())
@@ -150,6 +156,8 @@ int main(int argc, char** argv) {
     }
     if (!ReadFrameList(options.captureList, run.frameLimit, run.captures))
         return RefuseUsage("bad value for --capture: " + options.captureList);
+    if (!run.draw && !run.captures.empty())
+        return RefuseUsage("--capture needs drawing: leave out --no-draw");
     // Everything that can be refused is refused before the run, not after it.
     if (std::string refusal = CheckFiles(options); !refusal.empty()) return Refuse(refusal);
     FileHandle dump(options.dumpPath.empty() ? nullptr : std::fopen(options.dumpPath.c_str(), "wb"));

@@ -1,7 +1,10 @@
 // snatchkin-scored as a child process: scores it accepted survive it being
-// killed outright and are served again after a restart on the same database.
+// killed outright and are served again after a restart on the same database;
+// its command line: refusals and --help.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -45,6 +48,22 @@ TEST(ScoredProcess, BadOptionsAreRefused) {
         command.append(SCORED_PATH).append(" ").append(options).append(" >/dev/null 2>&1 </dev/null");
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << options;
+    }
+}
+
+TEST(ScoredProcess, HelpAnswersWithTheOptionsAndStartsNoServer) {
+    for (const char* option : {"--help", "-h"}) {
+        std::string command = "timeout 10 ";
+        command.append(SCORED_PATH).append(" ").append(option).append(" 2>/dev/null </dev/null");
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << option;
+        EXPECT_NE(out.find("usage: snatchkin-scored"), std::string::npos) << option;
+        EXPECT_NE(out.find("--rate-limit"), std::string::npos) << option;
     }
 }
 

@@ -1,0 +1,106 @@
+// The bot's kept games replayed: each must end in exactly the state dump kept
+// beside it, so a change that alters play in any way shows here. After a
+// deliberate change of the rules, regenerate the games and their dumps (see
+// HACKING.md) and say so in the commit.
+#include "tools/bot/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/headless_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFolder = fs::path(SNATCHKIN_SOURCE_DIR) / "tests" / "replays";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::vector<fs::path> KeptGames() {
+    std::vector<fs::path> games;
+    // A kept game is its dump and, beside it, its script.
+    for (const auto& entry : fs::directory_iterator(kFolder))
+        if (entry.path().extension() == ".dump")
+            games.push_back(fs::path(entry.path()).replace_extension(".txt"));
+    std::sort(games.begin(), games.end());
+    return games;
+}
+
+// The first line that differs, to say where two dumps part.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::istringstream la(a), lb(b);
+    for (std::string x, y; std::getline(la, x) || std::getline(lb, y);) {
+        if (!std::getline(lb, y)) y = "(end)";
+        if (x != y) return x + "  versus kept  " + y;
+    }
+    return "";
+}
+
+TEST(Replays, EveryKeptGameEndsInItsKeptDump) {
+    std::vector<fs::path> games = KeptGames();
+    if (games.empty()) GTEST_SKIP() << "no games kept yet: cmake --build build --target replay-fixtures";
+    for (const fs::path& game : games) {
+        fs::path dumpPath = fs::path(game).replace_extension(".dump");
+        bot::Replay replay = bot::ReplayScript(ReadFile(game));
+        ASSERT_TRUE(replay.ok) << game.filename() << ": " << replay.message;
+        std::string kept = ReadFile(dumpPath);
+        EXPECT_EQ(replay.dump, kept) << game.filename() << ": " << FirstDifference(replay.dump, kept);
+    }
+}
+
+// What the kept games must show: each ends back at the main menu after the
+// player quit, having reached level 5 with every item layout won on the way.
+TEST(Replays, TheKeptGamesReachLevelFiveAndQuitToTheMenu) {
+    if (KeptGames().empty()) GTEST_SKIP() << "no games kept yet";
+    for (const fs::path& game : KeptGames()) {
+        std::string dump = ReadFile(fs::path(game).replace_extension(".dump"));
+        EXPECT_EQ(shell::DumpValue(dump, "Level"), "5") << game.filename();
+        EXPECT_EQ(shell::DumpValue(dump, "GameState"), "5") << game.filename();
+    }
+}
+
+// Drawing does not change play: a game drawn and not drawn ends in the same
+// dump, so the replays can skip the drawing. This one climbs, walks and
+// presses fire among the elves and minecarts.
+constexpr const char* kWalkAbout =
+    "at 0 tap Enter\n"
+    "at 10 tap Enter\n"
+    "after 5 tap Enter\n"
+    "idle tap Space\n"
+    "after 20 press Right\n"
+    "after 19 release Right\n"
+    "after 0 press Up\n"
+    "after 60 release Up\n"
+    "after 0 press Right\n"
+    "after 40 tap LCtrl\n"
+    "after 30 release Right\n"
+    "after 0 press Down\n"
+    "after 80 release Down\n"
+    "after 0 press Left\n"
+    "idle tap Space\n"
+    "after 30 press Right\n";
+
+TEST(Replays, DrawingChangesNothingThatIsDumped) {
+    shell::HeadlessRun run;
+    run.seed = 3;
+    run.script = kWalkAbout;
+    run.frameLimit = 900;
+    shell::HeadlessResult drawn = shell::RunHeadless(run);
+    run.draw = false;
+    shell::HeadlessResult plain = shell::RunHeadless(run);
+    ASSERT_EQ(drawn.frames, run.frameLimit) << drawn.message;
+    ASSERT_TRUE(shell::DumpValue(drawn.dump, "HeroX") != "84" || shell::DumpValue(drawn.dump, "Lives") != "3")
+        << "the walk did not get under way";
+    EXPECT_EQ(plain.dump, drawn.dump) << FirstDifference(plain.dump, drawn.dump);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// snatchkin-bot: plays whole games headless, through the real program, and
+// keeps each as a headless-runner script with the state dump its replay ends
+// with. See HACKING.md, "The bot and the replays".
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "tools/bot/bot_game.h"
+#include "tools/bot/replay.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: snatchkin-bot [options]\n"
+    "  --seed N        the game's seed (default 1)\n"
+    "  --tries N       on a game that falls short, try the next seeds, N games in all (default 1)\n"
+    "  --last-level N  quit to the menu once level N has begun (default 5)\n"
+    "  --script FILE   where the script goes (default: standard output)\n"
+    "  --dump FILE     also replay the script and write the dump it ends with\n"
+    "  --verbose       a line per errand, life and level on standard error\n";
+
+bool ReadNumber(std::string_view text, int& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "snatchkin-bot: " << message << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bot::BotOptions options;
+    std::string scriptPath, dumpPath;
+    int tries = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        if (option == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        if (option == "--help" || i + 1 >= argc) {
+            std::cerr << kUsage;
+            return option == "--help" ? 0 : 2;
+        }
+        std::string value = argv[++i];
+        bool ok = true;
+        if (option == "--seed")
+            ok = ReadNumber(value, options.seed);
+        else if (option == "--tries")
+            ok = ReadNumber(value, tries) && tries >= 1;
+        else if (option == "--last-level")
+            ok = ReadNumber(value, options.lastLevel) && options.lastLevel >= 2;
+        else if (option == "--script")
+            scriptPath = value;
+        else if (option == "--dump")
+            dumpPath = value;
+        else
+            ok = false;
+        if (!ok) {
+            std::cerr << "snatchkin-bot: bad option " << option << " " << value << "\n" << kUsage;
+            return 2;
+        }
+    }
+
+    bot::HeroMaps maps = bot::BuildMaps();
+    if (options.verbose)
+        for (const bot::HeroMap& map : maps.maps)
+            std::cerr << "graph at speed " << map.speed << (map.wallStands ? " with" : " without")
+                      << " the wall: " << map.spots.size() << " places\n";
+    bot::BotGame game;
+    for (int t = 0; t < tries && !game.reached; ++t, ++options.seed) {
+        game = bot::PlayBotGame(maps, options);
+        std::cerr << "snatchkin-bot: seed " << options.seed << ": " << game.message << ", " << game.livesLost
+                  << " lives lost, " << game.frames << " frames\n";
+    }
+    if (scriptPath.empty())
+        std::cout << game.script;
+    else if (!WriteFile(scriptPath, game.script))
+        return Fail("could not write " + scriptPath);
+    if (!game.reached) return Fail("level " + std::to_string(options.lastLevel) + " not reached");
+    if (dumpPath.empty()) return 0;
+
+    bot::Replay replay = bot::ReplayScript(game.script);
+    if (!replay.ok) return Fail("the replay failed: " + replay.message);
+    if (!WriteFile(dumpPath, replay.dump)) return Fail("could not write " + dumpPath);
+    return 0;
+}

@@ -1,0 +1,23 @@
+// How far every spot of a graph is from a set of target spots, in frames,
+// following the moves backwards from the targets.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "tools/bot/hero_map.h"
+
+namespace bot {
+
+inline constexpr int kFar = std::numeric_limits<int>::max();
+
+struct DistanceField {
+    const HeroMap* map = nullptr;
+    std::vector<int> distance;  // by spot; kFar where no target can be reached
+    bool Empty() const { return distance.empty(); }
+};
+
+DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget);
+
+}  // namespace bot

@@ -1,0 +1,190 @@
+// The graphs of the hero's places, explored with the game's own steps.
+#include "tools/bot/hero_map.h"
+
+#include <deque>
+#include <optional>
+
+#include "actors/hero_moves.h"
+#include "actors/hero_state.h"
+#include "actors/items.h"
+#include "platform/platform.h"
+#include "services/settings_values.h"
+#include "world/ladders.h"
+#include "world/lifts.h"
+#include "world/terrain.h"
+#include "world/terrain_state.h"
+
+namespace bot {
+namespace {
+
+constexpr int kStartX = 84, kStartY = 656;
+constexpr int kLiftPause = 240;  // frames a lift waits at a stop
+
+std::int64_t Key(int x, int y) { return static_cast<std::int64_t>(y + 1024) * 8192 + x; }
+
+// Standing at (x, y), empty-handed, the lifts waiting at his floor where they stop there.
+void PlaceHero(Spot s, int speed, bool wallStands) {
+    actors::HeroX = s.x;
+    actors::HeroY = s.y;
+    actors::HeroSpeed = speed;
+    actors::HeroMoving = 0;
+    actors::Falling = 0;
+    actors::Hanging = 0;
+    actors::RidingLift = 0;
+    actors::Carried = 0;
+    actors::PushingBarrow = 0;
+    actors::Chopping = 0;
+    actors::WallStrength = wallStands ? 5 : 0;
+    for (world::lifts& lift : world::LiftList)
+        for (int k = 1; k <= lift.stops; ++k)
+            if (lift.Ystops[k] + 62 == s.y + 64) lift.ypos = lift.Ystops[k];
+}
+
+// The lift whose shaft the column lies in, -1 for none.
+int LiftAt(int column) {
+    for (std::size_t l = 0; l < world::LiftList.size(); ++l) {
+        const world::lifts& lift = world::LiftList[l];
+        if (column >= lift.xpos && column < lift.xpos + 48) return static_cast<int>(l);
+    }
+    return -1;
+}
+
+struct Step {
+    Spot to;
+    int lift;
+};
+
+std::optional<Step> Walk(Spot s, int speed, bool wallStands, bool right) {
+    PlaceHero(s, speed, wallStands);
+    const int column = right ? s.x + 32 + speed : s.x + 31 - speed;
+    const bool shaft = world::GroundPixel(column, s.y + 63) == world::groundKey4;
+    if (right)
+        actors::WalkRight(true, 2000);
+    else
+        actors::WalkLeft(true);
+    actors::StopAtWall(false);
+    if (actors::HeroMoving == 0 || actors::Falling != 0) return std::nullopt;
+    return Step{{actors::HeroX, actors::HeroY}, shaft ? LiftAt(column) : -1};
+}
+
+std::optional<Step> Climb(Spot s, int speed, bool up) {
+    PlaceHero(s, speed, true);
+    if (up)
+        actors::ClimbUp(true);
+    else
+        actors::ClimbDown(true);
+    if (actors::HeroMoving == 0 || actors::Falling != 0) return std::nullopt;
+    return Step{{actors::HeroX, actors::HeroY}, -1};
+}
+
+// A cage waiting at a stop takes on a hero whose feet are on its floor and
+// whose probe strip, facing either way, touches it; he leaves it centred.
+std::vector<Edge> Rides(Spot s, HeroMap& map, std::deque<int>& queue, std::vector<Spot>& found);
+
+int AddSpot(HeroMap& map, Spot s, std::deque<int>& queue, std::vector<Spot>& found) {
+    auto [it, added] = map.index.emplace(Key(s.x, s.y), static_cast<int>(map.spots.size()));
+    if (added) {
+        map.spots.push_back(s);
+        map.edges.emplace_back();
+        queue.push_back(it->second);
+        found.push_back(s);
+    }
+    return it->second;
+}
+
+std::vector<Edge> Rides(Spot s, HeroMap& map, std::deque<int>& queue, std::vector<Spot>& found) {
+    std::vector<Edge> rides;
+    for (const world::lifts& lift : world::LiftList) {
+        for (int k = 1; k <= lift.stops; ++k) {
+            int ypos = lift.Ystops[k];
+            bool right = platform::RectsOverlap(s.x + 30, s.y, 4, 64, lift.xpos, ypos, 48, 68);
+            bool left = platform::RectsOverlap(s.x + 26, s.y, 8, 64, lift.xpos, ypos, 48, 68);
+            if (!(right || left) || s.y + 64 != ypos + 62) continue;
+            for (int j = 1; j <= lift.stops; ++j) {
+                if (j == k) continue;
+                int to = AddSpot(map, {lift.xpos - 8, lift.Ystops[j] - 2}, queue, found);
+                rides.push_back({Move::Ride, to, std::abs(lift.Ystops[j] - ypos) + kLiftPause, -1});
+            }
+        }
+    }
+    return rides;
+}
+
+// Adds every spot reachable from the sources; answers the spots it added.
+std::vector<Spot> Explore(HeroMap& map, const std::vector<Spot>& sources) {
+    std::deque<int> queue;
+    std::vector<Spot> found;
+    for (Spot s : sources) AddSpot(map, s, queue, found);
+    while (!queue.empty()) {
+        const int from = queue.front();
+        queue.pop_front();
+        const Spot s = map.spots[static_cast<std::size_t>(from)];
+        std::vector<Edge> out = Rides(s, map, queue, found);
+        const std::pair<Move, std::optional<Step>> steps[] = {
+            {Move::Right, Walk(s, map.speed, map.wallStands, true)},
+            {Move::Left, Walk(s, map.speed, map.wallStands, false)},
+            {Move::Up, Climb(s, map.speed, true)},
+            {Move::Down, Climb(s, map.speed, false)},
+        };
+        for (const auto& [move, step] : steps)
+            if (step) out.push_back({move, AddSpot(map, step->to, queue, found), 1, step->lift});
+        map.edges[static_cast<std::size_t>(from)] = std::move(out);
+    }
+    return found;
+}
+
+void IndexIncoming(HeroMap& map) {
+    map.incoming.assign(map.spots.size(), {});
+    for (std::size_t from = 0; from < map.spots.size(); ++from)
+        for (Edge e : map.edges[from]) {
+            int to = e.to;
+            e.to = static_cast<int>(from);
+            map.incoming[static_cast<std::size_t>(to)].push_back(e);
+        }
+}
+
+}  // namespace
+
+int HeroMap::Find(int x, int y) const {
+    auto it = index.find(Key(x, y));
+    return it == index.end() ? -1 : it->second;
+}
+
+const HeroMap& HeroMaps::For(int speed, bool wallStands) const {
+    for (const HeroMap& map : maps)
+        if (map.speed == speed && map.wallStands == wallStands) return map;
+    return maps.front();
+}
+
+HeroMaps ExploreMaps() {
+    if (world::LadderList.empty()) world::LoadLadders();
+    world::LoadLifts();
+    services::SoundOn = 0;  // footsteps need no sound system
+    HeroMaps all;
+    for (int speed : {3, 2})
+        for (bool wall : {true, false}) {
+            HeroMap map;
+            map.speed = speed;
+            map.wallStands = wall;
+            all.maps.push_back(std::move(map));
+        }
+    // Until no graph finds a place another has not been given as a source.
+    std::vector<Spot> fresh{{kStartX, kStartY}};
+    while (!fresh.empty()) {
+        std::vector<Spot> next;
+        for (HeroMap& map : all.maps) {
+            std::vector<Spot> found = Explore(map, fresh);
+            next.insert(next.end(), found.begin(), found.end());
+        }
+        fresh.clear();
+        for (Spot s : next) {
+            bool known = true;
+            for (const HeroMap& map : all.maps) known = known && map.Find(s.x, s.y) >= 0;
+            if (!known) fresh.push_back(s);
+        }
+    }
+    for (HeroMap& map : all.maps) IndexIncoming(map);
+    return all;
+}
+
+}  // namespace bot

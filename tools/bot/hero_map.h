@@ -1,0 +1,51 @@
+// Every place the hero can stand or climb to, found by running his real
+// walking and climbing steps on the loaded maze, with the moves between them.
+// The bot plans on these graphs; it never moves him by them.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace bot {
+
+struct Spot {
+    int x, y;  // HeroX, HeroY
+};
+
+enum class Move : std::uint8_t { Right, Left, Up, Down, Ride };
+
+struct Edge {
+    Move move;
+    int to;    // spot index
+    int cost;  // frames, roughly
+    int lift;  // the lift (list index) a step onto a shaft needs waiting there; -1 none
+};
+
+// One graph for one speed with the wall standing or down.
+struct HeroMap {
+    int speed = 3;
+    bool wallStands = true;
+    std::vector<Spot> spots;
+    std::vector<std::vector<Edge>> edges;     // by spot
+    std::vector<std::vector<Edge>> incoming;  // the same edges by their end, `to` holding the start
+    std::unordered_map<std::int64_t, int> index;
+
+    // The spot index of a position, or -1.
+    int Find(int x, int y) const;
+};
+
+// The four graphs: speeds 3 (empty-handed) and 2 (a present or an axe), with
+// the wall standing and down. Each holds every position reachable from the
+// level's start by any mix of the two speeds, so wherever a pick-up or a drop
+// changes his speed he stands on a spot of the other graph too.
+struct HeroMaps {
+    std::vector<HeroMap> maps;
+    const HeroMap& For(int speed, bool wallStands) const;
+};
+
+// Runs the real steps; needs the start-up steps run (masks loaded). Leaves the
+// hero's state, the ladders and the lifts changed: call it in a run of its own.
+HeroMaps ExploreMaps();
+
+}  // namespace bot

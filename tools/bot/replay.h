@@ -1,0 +1,19 @@
+// Replaying a kept game: the options come from the script's first line,
+// "# snatchkin-headless --seed N --frames M"; the run starts with no settings
+// file, as the game was played.
+#pragma once
+
+#include <string>
+
+namespace bot {
+
+struct Replay {
+    bool ok = false;
+    std::string message;
+    std::string dump;
+};
+
+// draw false: the dump is the same, only faster.
+Replay ReplayScript(const std::string& script, bool draw = false);
+
+}  // namespace bot
