@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "assets/asset_names.h"
 #include "assets/registry.h"
@@ -31,7 +32,7 @@ struct Layer {
     InputState input;
     FramePacer pacer;
     DrawState draw;
-    bool fullScreen = false;
+    std::optional<bool> fullScreen;  // none while no screen is open
     void (*fullScreenSwitched)(bool) = nullptr;
 };
 
@@ -47,7 +48,7 @@ const StateRegistration kRegistration([] {
         layer.input.Reset();
         layer.draw = {};
         layer.pacer = {};
-        layer.fullScreen = false;
+        layer.fullScreen.reset();
     });
 });
 
@@ -89,16 +90,16 @@ int Pixel(double v) { return static_cast<int>(std::floor(std::clamp(v, -1.0e6, 1
 void SwitchFullScreen() {
     auto& layer = TheLayer();
     Backend& backend = CurrentBackend();
-    layer.fullScreen = !layer.fullScreen;
-    backend.Open(kScreenWidth, kScreenHeight, layer.fullScreen);
+    layer.fullScreen = !*layer.fullScreen;
+    backend.Open(kScreenWidth, kScreenHeight, *layer.fullScreen);
     layer.pacer.Start(backend.NowMs());
-    if (layer.fullScreenSwitched) layer.fullScreenSwitched(layer.fullScreen);
+    if (layer.fullScreenSwitched) layer.fullScreenSwitched(*layer.fullScreen);
 }
 
 Backend& Pumped() {
     auto& layer = TheLayer();
     CurrentBackend().PumpEvents(layer.input);
-    if (layer.renderer && layer.input.TakeFullScreenSwitches() % 2 != 0) SwitchFullScreen();
+    if (layer.fullScreen && layer.input.TakeFullScreenSwitches() % 2 != 0) SwitchFullScreen();
     return *layer.backend;
 }
 
@@ -163,6 +164,7 @@ void CloseScreen() {
     auto& layer = TheLayer();
     layer.images.DropTextures();  // before the renderer goes
     layer.renderer = nullptr;
+    layer.fullScreen.reset();
     CurrentBackend().Close();
 }
 
