@@ -17,7 +17,8 @@ TEST(GlProbe, SoftwareRasterisersAreToldFromGraphicsCardsByName) {
         {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
         {"virgl (AMD Radeon RX 6600)", false},
     };
-    for (const auto& [name, software] : cases) EXPECT_EQ(platform::IsSoftwareRasteriser(name), software) << name;
+    for (const auto& [name, software] : cases)
+        EXPECT_EQ(platform::IsSoftwareRasteriser(name), software) << name;
 }
 
 }  // namespace
