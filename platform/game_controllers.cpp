@@ -21,7 +21,7 @@ GameControllers::~GameControllers() {
     if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool GameControllers::Take(const SDL_Event& event, InputState& input) {
+bool GameControllers::Take(const SDL_Event& event, InputEvents& input) {
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             // `which` is a device index here, an instance id in every other event.

@@ -22,7 +22,7 @@ public:
     GameControllers& operator=(const GameControllers&) = delete;
 
     // True when the event was a controller's (and has been taken in).
-    bool Take(const SDL_Event& event, InputState& input);
+    bool Take(const SDL_Event& event, InputEvents& input);
 
 private:
     bool started_ = false;

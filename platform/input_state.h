@@ -9,19 +9,35 @@
 
 namespace platform {
 
-class InputState {
+// Input events in game terms, as the back ends report them: what the input
+// state takes in, and what a recording of a game writes down.
+class InputEvents {
 public:
-    // A key went down. Auto-repeat (repeat true) and a key already held add
-    // nothing. Enter while an Alt key is down is no Enter: it asks for the
-    // full screen to be switched on or off.
-    void KeyPressed(int key, bool repeat);
-    void KeyReleased(int key);
-    void PointerMoved(int x, int y);
+    // A key went down; repeat for the keyboard's auto-repeat.
+    virtual void KeyPressed(int key, bool repeat) = 0;
+    virtual void KeyReleased(int key) = 0;
+    virtual void PointerMoved(int x, int y) = 0;
     // Button 1 left, 2 right, 3 middle.
-    void ButtonPressed(int button);
-    void CloseClicked() { closeRequested_ = true; }
-    // Focus lost or regained: every key and button state and counter cleared.
-    void FocusChanged();
+    virtual void ButtonPressed(int button) = 0;
+    virtual void CloseClicked() = 0;
+    // The window lost or gained focus.
+    virtual void FocusChanged() = 0;
+
+protected:
+    ~InputEvents() = default;
+};
+
+class InputState final : public InputEvents {
+public:
+    // Auto-repeat and a key already held add nothing. Enter while an Alt key
+    // is down is no Enter: it asks for the full screen to be switched on or off.
+    void KeyPressed(int key, bool repeat) override;
+    void KeyReleased(int key) override;
+    void PointerMoved(int x, int y) override;
+    void ButtonPressed(int button) override;
+    void CloseClicked() override { closeRequested_ = true; }
+    // Every key and button state and counter cleared.
+    void FocusChanged() override;
 
     int TakeHits(int key);
     bool IsDown(int key) const;

@@ -10,6 +10,7 @@
 #include "assets/asset_names.h"
 #include "assets/registry.h"
 #include "platform/backend.h"
+#include "platform/decoded_pictures.h"
 #include "platform/headless_backend.h"
 #include "platform/image_store.h"
 #include "platform/platform.h"
@@ -105,9 +106,8 @@ Backend& Pumped() {
 
 Image Load(std::string_view assetName, int cellWidth, int cellHeight, int firstFrame, int frameCount,
            bool whole) {
-    auto bytes = assets::Lookup(assetName);
     Pixels pixels;
-    if (!bytes || !DecodePng(*bytes, pixels)) return {};
+    if (!DecodeAssetPicture(assetName, pixels)) return {};
     if (whole) {
         cellWidth = pixels.width;
         cellHeight = pixels.height;
@@ -194,12 +194,19 @@ Image FindImage(std::string_view assetName) { return {TheLayer().images.Find(ass
 
 void DrawFrame(Image image, double x, double y, int frame) {
     auto& layer = TheLayer();
+    if (!layer.renderer) return;
     const LoadedImage* loaded = layer.images.Get(image.id);
     if (!loaded || !loaded->HasFrame(frame)) return;
     SDL_Texture* texture = layer.images.TextureOf(image.id, layer.renderer);
     SDL_BlendMode mode;
     Uint8 alpha;
     if (!texture || !DrawMode(mode, alpha)) return;
+    // A frame without a see-through pixel, untinted and at full opacity,
+    // comes out the same copied as blended, and a copy costs a fraction.
+    const auto& draw = layer.draw;
+    if (mode == SDL_BLENDMODE_BLEND && alpha == 255 && draw.red == 255 && draw.green == 255 &&
+        draw.blue == 255 && loaded->FrameOpaque(frame))
+        mode = SDL_BLENDMODE_NONE;
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(layer.draw.red), static_cast<Uint8>(layer.draw.green),
                            static_cast<Uint8>(layer.draw.blue));
     SDL_SetTextureAlphaMod(texture, alpha);
@@ -211,7 +218,7 @@ void DrawFrame(Image image, double x, double y, int frame) {
 }
 
 void DrawFrame(std::string_view assetName, double x, double y, int frame) {
-    DrawFrame(FindImage(assetName), x, y, frame);
+    if (TheLayer().renderer) DrawFrame(FindImage(assetName), x, y, frame);  // else nothing to draw on
 }
 
 void DrawEllipse(double x, double y, double width, double height) {

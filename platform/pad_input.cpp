@@ -66,7 +66,7 @@ bool PadInput::IsHeld(int pad, int source) const {
                        [&](const Hold& h) { return h.pad == pad && h.source == source; });
 }
 
-void PadInput::Set(int pad, int source, Control control, bool down, InputState& input) {
+void PadInput::Set(int pad, int source, Control control, bool down, InputEvents& input) {
     if (control == kNone || down == IsHeld(pad, source)) return;
     const bool wasHeld = Held(control);
     if (down)
@@ -84,11 +84,11 @@ void PadInput::Set(int pad, int source, Control control, bool down, InputState& 
     }
 }
 
-void PadInput::ButtonChanged(int pad, int button, bool down, InputState& input) {
+void PadInput::ButtonChanged(int pad, int button, bool down, InputEvents& input) {
     Set(pad, button, ControlOfButton(button), down, input);
 }
 
-void PadInput::AxisMoved(int pad, int axis, int value, InputState& input) {
+void PadInput::AxisMoved(int pad, int axis, int value, InputEvents& input) {
     if (axis == pad::kAxisLeftX) {
         Stick(pad, kStickLeft, kLeft, -value, input);
         Stick(pad, kStickRight, kRight, value, input);
@@ -99,12 +99,12 @@ void PadInput::AxisMoved(int pad, int axis, int value, InputState& input) {
     }
 }
 
-void PadInput::Stick(int pad, int source, Control control, int reach, InputState& input) {
+void PadInput::Stick(int pad, int source, Control control, int reach, InputEvents& input) {
     const int mark = IsHeld(pad, source) ? pad::kStickReleaseBelow : pad::kStickPressAt;
     Set(pad, source, control, reach >= mark, input);
 }
 
-void PadInput::Removed(int pad, InputState& input) {
+void PadInput::Removed(int pad, InputEvents& input) {
     const std::vector<Hold> held = holds_;
     for (const Hold& h : held)
         if (h.pad == pad) Set(h.pad, h.source, h.control, false, input);

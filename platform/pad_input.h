@@ -29,10 +29,10 @@ inline constexpr int kStickPressAt = 16000, kStickReleaseBelow = 12000;
 class PadInput {
 public:
     // `pad` tells the controllers apart; any number that stays the controller's.
-    void ButtonChanged(int pad, int button, bool down, InputState& input);
-    void AxisMoved(int pad, int axis, int value, InputState& input);
+    void ButtonChanged(int pad, int button, bool down, InputEvents& input);
+    void AxisMoved(int pad, int axis, int value, InputEvents& input);
     // The controller went away: what it held is let go.
-    void Removed(int pad, InputState& input);
+    void Removed(int pad, InputEvents& input);
 
 private:
     enum Control { kLeft, kRight, kUp, kDown, kFire, kEnter, kEscape, kControls, kNone = -1 };
@@ -47,9 +47,9 @@ private:
     bool IsHeld(int pad, int source) const;
     // Holds or lets go of one source; presses or releases the control's keys
     // when that changes whether the control is held.
-    void Set(int pad, int source, Control control, bool down, InputState& input);
+    void Set(int pad, int source, Control control, bool down, InputEvents& input);
     // One direction of the stick, `reach` out along it (negative: the other way).
-    void Stick(int pad, int source, Control control, int reach, InputState& input);
+    void Stick(int pad, int source, Control control, int reach, InputEvents& input);
 
     std::vector<Hold> holds_;
     std::array<std::vector<int>, kControls> pressedKeys_{};  // by control: the keys its press pressed

@@ -242,7 +242,7 @@ void WindowBackend::Present() {
     }
 }
 
-void WindowBackend::PumpEvents(InputState& input) {
+void WindowBackend::PumpEvents(InputEvents& input) {
     if (++pollsSinceFrame_ >= kBusyPolls + kIdleEvery) {
         pollsSinceFrame_ = kBusyPolls;               // stays in range however long the wait lasts
         SDL_WaitEventTimeout(nullptr, kIdleWaitMs);  // leaves the event in the queue
@@ -253,7 +253,7 @@ void WindowBackend::PumpEvents(InputState& input) {
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Take(event, input);
 }
 
-void WindowBackend::Take(const SDL_Event& event, InputState& input) {
+void WindowBackend::Take(const SDL_Event& event, InputEvents& input) {
     switch (event.type) {
         case SDL_QUIT:
             input.CloseClicked();

@@ -30,8 +30,8 @@ public:
     bool Paces() const override { return !syncedToDisplay_; }
     bool IsHeadless() const override { return false; }
     void Present() override;
-    void PumpEvents(InputState& input) override;
-    void BeforeClearKeys(InputState& input) override { PumpEvents(input); }
+    void PumpEvents(InputEvents& input) override;
+    void BeforeClearKeys(InputEvents& input) override { PumpEvents(input); }
     void WarpPointer(int x, int y) override;
     void SetIcon(const Pixels& icon) override;
     Date Today() override;
@@ -46,7 +46,7 @@ private:
     void SetFullScreen(bool on);
     // The first opening failed: throws FatalError saying why.
     [[noreturn]] void CannotOpen();
-    void Take(const SDL_Event& event, InputState& input);
+    void Take(const SDL_Event& event, InputEvents& input);
     // Key codes of key events; a release gets the code its press had.
     int PressedCode(const SDL_Keysym& key);
     int ReleasedCode(const SDL_Keysym& key);

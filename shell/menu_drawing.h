@@ -10,10 +10,10 @@
 
 namespace shell {
 
-// A full-screen picture in place of all drawn before. Copied without
-// blending, its see-through pixels come out black as after ClearScreen: the
-// pixels of a clear and a blended copy at a fraction of their cost, which is
-// most of what an idle menu costs. Leaves alpha blending selected.
+// A full-screen picture in place of all drawn before, with no clear first:
+// it has no see-through pixel, so the layer copies it whole without
+// blending. The pixels of a clear and a blended copy at a fraction of their
+// cost, which is most of what an idle menu costs.
 void DrawBackdrop(std::string_view picture);
 
 // The dark backdrop; withHeader adds the REDEFINE KEYS heading.
