@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "assets/asset_names.h"
 #include "assets/registry.h"
@@ -13,6 +14,7 @@
 #include "platform/headless_backend.h"
 #include "platform/image_store.h"
 #include "platform/platform.h"
+#include "platform/screen.h"
 #include "platform/state_registry.h"
 
 namespace platform {
@@ -31,6 +33,8 @@ struct Layer {
     InputState input;
     FramePacer pacer;
     DrawState draw;
+    std::optional<bool> fullScreen;  // none while no screen is open
+    void (*fullScreenSwitched)(bool) = nullptr;
 };
 
 Layer& TheLayer() {
@@ -45,6 +49,7 @@ const StateRegistration kRegistration([] {
         layer.input.Reset();
         layer.draw = {};
         layer.pacer = {};
+        layer.fullScreen.reset();
     });
 });
 
@@ -81,9 +86,21 @@ bool DrawMode(SDL_BlendMode& mode, Uint8& alpha) {
 // they stay off the surface without overflowing.
 int Pixel(double v) { return static_cast<int>(std::floor(std::clamp(v, -1.0e6, 1.0e6))); }
 
+// Alt+Enter: the screen as it was, in the other display mode. Nothing of the
+// drawing changes, so unlike OpenScreen it keeps the draw state.
+void SwitchFullScreen() {
+    auto& layer = TheLayer();
+    Backend& backend = CurrentBackend();
+    layer.fullScreen = !*layer.fullScreen;
+    backend.Open(kScreenWidth, kScreenHeight, *layer.fullScreen);
+    layer.pacer.Start(backend.NowMs());
+    if (layer.fullScreenSwitched) layer.fullScreenSwitched(*layer.fullScreen);
+}
+
 Backend& Pumped() {
     auto& layer = TheLayer();
     CurrentBackend().PumpEvents(layer.input);
+    if (layer.fullScreen && layer.input.TakeFullScreenSwitches() % 2 != 0) SwitchFullScreen();
     return *layer.backend;
 }
 
@@ -124,6 +141,7 @@ void OpenScreen(int width, int height, bool fullScreen, int /*refresh: always 60
     auto& layer = TheLayer();
     Backend& backend = CurrentBackend();
     layer.renderer = backend.Open(width, height, fullScreen);
+    layer.fullScreen = fullScreen;
     layer.draw = {};
     layer.pacer.Start(backend.NowMs());
     if (fullScreen) {
@@ -131,6 +149,8 @@ void OpenScreen(int width, int height, bool fullScreen, int /*refresh: always 60
         layer.input.PointerMoved(width / 2, height / 2);
     }
 }
+
+void OnFullScreenSwitched(void (*switched)(bool fullScreen)) { TheLayer().fullScreenSwitched = switched; }
 
 void SetWindowIcon() {
     auto bytes = assets::Lookup(assets::kIconPicture);
@@ -144,6 +164,7 @@ void CloseScreen() {
     auto& layer = TheLayer();
     layer.images.DropTextures();  // before the renderer goes
     layer.renderer = nullptr;
+    layer.fullScreen.reset();
     CurrentBackend().Close();
 }
 

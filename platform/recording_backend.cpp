@@ -99,13 +99,16 @@ void RecordingBackend::PumpEvents(InputEvents& input) {
         Deliver(input, atFrame);
 }
 
-// The clear that follows wipes whatever keys, buttons and focus changes did
-// before it, as it does without a recording; pointer moves and the close
-// request outlast it and wait for the next delivery.
+// The clear that follows wipes what the game saw of key presses and clicks
+// before it: they are dropped (an Alt pressed in that last moment makes no
+// Enter a full-screen switch). The rest waits for the next delivery: the
+// pointer and the close request outlast the clear, and key releases and focus
+// changes leave the same state on either side of it. Dropped, they would
+// leave a key down that is up: an Alt would turn the next Enter into a switch.
 void RecordingBackend::BeforeClearKeys(InputEvents&) {
     inner_->BeforeClearKeys(pending_);
     std::erase_if(pending_.steps,
-                  [](const ScriptStep& s) { return s.action != Action::Move && s.action != Action::Close; });
+                  [](const ScriptStep& s) { return s.action == Action::Press || s.action == Action::Click; });
     pollsSinceMark_ = 0;
 }
 

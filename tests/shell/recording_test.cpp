@@ -69,12 +69,12 @@ std::string PlayersSettings() {
     return bytes;
 }
 
-// The player's game: PLAY, Normal, past the story, D held a moment, Escape
-// and Y back to the menu, Escape and Y out of the game. The pauses let each
-// screen come up.
+// The player's game: Alt+Enter to the full screen, PLAY, Normal, past the
+// story, D held a moment, Escape and Y back to the menu, Escape and Y out of
+// the game. The pauses let each screen come up.
 constexpr const char* kKeys =
-    "sleep 2 key Return sleep 0.6 key Return sleep 0.6 key space sleep 1 keydown d sleep 0.5 keyup d "
-    "sleep 0.4 key Escape sleep 0.6 key y sleep 1 key Escape sleep 0.6 key y";
+    "sleep 2 key alt+Return sleep 1 key Return sleep 0.6 key Return sleep 0.6 key space sleep 1 "
+    "keydown d sleep 0.5 keyup d sleep 0.4 key Escape sleep 0.6 key y sleep 1 key Escape sleep 0.6 key y";
 
 TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
@@ -115,7 +115,9 @@ TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
     std::string shown = std::to_string(std::stoi(options[2]) - 1) + " frames shown";
     EXPECT_EQ(ReadAll(dir / "replay.log"), "snatchkin-headless: the program ended (" + shown + ")\n");
     EXPECT_EQ(ReadAll(dir / "replay.txt"), windowDump) << text;
-    // The keys reached the game: a walk with the player's key, a game left for the menu.
+    // The keys reached the game: the full screen, a walk with the player's
+    // key, a game left for the menu.
+    EXPECT_EQ(shell::DumpValue(windowDump, "FullScreen"), "1");
     EXPECT_EQ(shell::DumpValue(windowDump, "PlayerName"), "Rudolph");
     EXPECT_GT(std::stoi(shell::DumpValue(windowDump, "HeroX").value_or("0")), 84);
     EXPECT_EQ(shell::DumpValue(windowDump, "GameState"), "5");
