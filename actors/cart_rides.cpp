@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "actors/effects.h"
 #include "actors/elves.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
@@ -27,12 +26,9 @@ constexpr int kPanelX = 284, kPanelY = 284;
 // Every cart counts the lock down once a frame, so with three carts the
 // panel keeps him in for 40 frames.
 constexpr int kPanelLock = 120;
-constexpr int kLostLoadBurst = 3;  // yellow fragments
-constexpr int kEmptyHandedSpeed = 3;
 
 constexpr std::string_view kHitSound = assets::PlayName(assets::kHitMineCartSound);
 constexpr std::string_view kDeadSound = assets::PlayName(assets::kDeadSound);
-constexpr std::string_view kDropSound = assets::PlayName(assets::kDropPackageSound);
 constexpr std::string_view kPanelSound = assets::PlayName(assets::kCartInfoSound);
 
 void Roll(world::carts& cart) {
@@ -67,20 +63,11 @@ bool Spared(const world::carts& cart) {
     return HeroY == cart.ypos && cart.xpos + 4 < middle && middle < cart.xpos + 60;
 }
 
-// The load in his hands falls where he was hit.
-void LoseLoad() {
-    SpawnParticleBurst(HeroX + 16, HeroY + 16, kLostLoadBurst);
-    services::PlayEffect(kDropSound);
-    CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
-    Carried = 0;
-    HeroSpeed = kEmptyHandedSpeed;
-}
-
 void HitHero() {
     services::PlayEffect(kHitSound);
     services::PlayEffect(kDeadSound);
     world::Dying = 1;
-    if (Carried > 0) LoseLoad();
+    LoseLoad();
 }
 
 }  // namespace

@@ -63,15 +63,19 @@ bool StepPoof(poofs& p) {
     return p.frame >= kPoofFrames;
 }
 
-// Walks the list once, in order, removing what the step says is done.
+// Walks the list once, in order, removing what the step says is done. The
+// ones that stay move up in one pass: erasing each in place would shift the
+// rest of the list every time, and the arrival bursts of a level with a
+// thousand elves put twenty thousand fragments in it.
 template <class Record>
 void StepAll(std::vector<Record>& list, bool (*step)(Record&)) {
-    for (std::size_t i = 0; i < list.size();) {
-        if (step(list[i]))
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (step(list[i])) continue;
+        if (kept != i) list[kept] = list[i];
+        ++kept;
     }
+    list.resize(kept);
 }
 
 }  // namespace

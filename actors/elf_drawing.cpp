@@ -1,6 +1,5 @@
 // Drawing the elves, and what happens when one touches the hero: an axe in
 // his hands stuns it, otherwise it catches him.
-#include "actors/effects.h"
 #include "actors/elves.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
@@ -69,21 +68,12 @@ void StunWithAxe(elfs& elf) {
     world::Score += kAxeStunPoints;
 }
 
-// What he carried falls from where he was caught.
-void LoseLoad() {
-    SpawnParticleBurst(HeroX + 16, HeroY + 16, 3);
-    services::PlayEffect(assets::PlayName(assets::kDropPackageSound));
-    CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
-    Carried = 0;
-    HeroSpeed = kEmptyHandedSpeed;
-}
-
 void CatchHero(const elfs& elf, bool axeProtects) {
     if (axeProtects || HangPhase != 0 || InCart != 0 || elf.Stunned != 0 || world::Dying != 0) return;
     if (!TouchesHero(elf, AxeRowBase + 5 * HeroDir)) return;
     world::Dying = 1;
     services::PlayEffect(assets::PlayName(assets::kDeadSound));
-    if (Carried > 0) LoseLoad();
+    LoseLoad();
 }
 
 }  // namespace

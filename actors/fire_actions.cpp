@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kEmptyHandedSpeed = 3;
 constexpr int kFreshBonus = 4000;  // a delivery starts the time allowance again
+constexpr int kYellowBurst = 3;    // the fragments of a delivered or lost load
 
 void Play(std::string_view asset) { services::PlayEffect(assets::PlayName(asset)); }
 
@@ -47,7 +48,7 @@ void Deliver() {
     Play(assets::kItemPlacedInWheelbarrowSound);
     Play(assets::kPackageCollectedSound);
     world::Score += Carried == 2 ? 1000 : 250;
-    SpawnParticleBurst(HeroX + 16, HeroY + 16, 3);
+    SpawnParticleBurst(HeroX + 16, HeroY + 16, kYellowBurst);
     world::Bonus = kFreshBonus;
     Carried = 0;
     HeroSpeed = kEmptyHandedSpeed;
@@ -126,6 +127,15 @@ void PickUp() {
         Take(i);
         return;  // one item per press
     }
+}
+
+void LoseLoad() {
+    if (Carried <= 0) return;
+    SpawnParticleBurst(HeroX + 16, HeroY + 16, kYellowBurst);
+    Play(assets::kDropPackageSound);
+    CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
+    Carried = 0;
+    HeroSpeed = kEmptyHandedSpeed;
 }
 
 }  // namespace actors

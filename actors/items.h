@@ -53,6 +53,11 @@ void ToggleBarrowHandles();  // taking and releasing the wheelbarrow's handles
 void UseCarried();           // putting the axe down, delivering or dropping a present
 void PickUp();               // at most one item per press; not after grabbing a handle
 
+// A death, however it came: whatever he carries falls from where he is as an
+// item (an axe comes back with a fresh life), with the yellow burst and the
+// drop sound. Nothing happens with empty hands.
+void LoseLoad();
+
 // A chop that lands on the wall: the hero's drawing calls it once per chopping
 // cycle. The blow that takes the strength below 0 leaves the axe behind.
 void LandWallBlow();

@@ -34,10 +34,10 @@ public:
     virtual bool IsHeadless() const = 0;
     virtual void Present() = 0;
     // Takes in pending events; called by every input query.
-    virtual void PumpEvents(InputState& input) = 0;
+    virtual void PumpEvents(InputEvents& input) = 0;
     // ClearKeys is about to clear the input state: input that happened before
     // it must be taken in now so that the clear covers it.
-    virtual void BeforeClearKeys(InputState& input) = 0;
+    virtual void BeforeClearKeys(InputEvents& input) = 0;
     // Full screen moves the pointer to the centre of the surface.
     virtual void WarpPointer(int x, int y) = 0;
     virtual void SetIcon(const Pixels& icon) = 0;

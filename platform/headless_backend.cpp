@@ -46,39 +46,11 @@ bool HeadlessBackend::StepIsDue(const ScriptStep& step) const {
     return false;
 }
 
-void HeadlessBackend::Apply(const ScriptStep& step, InputState& input) {
-    using A = ScriptStep::Action;
-    switch (step.action) {
-        case A::Press:
-            input.KeyPressed(step.a, false);
-            break;
-        case A::Release:
-            input.KeyReleased(step.a);
-            break;
-        case A::Tap:
-            input.KeyPressed(step.a, false);
-            input.KeyReleased(step.a);
-            break;
-        case A::Move:
-            input.PointerMoved(step.a, step.b);
-            break;
-        case A::Click:
-            input.ButtonPressed(step.a);
-            break;
-        case A::Close:
-            input.CloseClicked();
-            break;
-        case A::Focus:
-            input.FocusChanged();
-            break;
-    }
-}
-
-void HeadlessBackend::PumpEvents(InputState& input) {
+void HeadlessBackend::PumpEvents(InputEvents& input) {
     ++pollsSinceMark_;
     ++pollsSinceFrame_;
     while (nextStep_ < config_.script.steps.size() && StepIsDue(config_.script.steps[nextStep_])) {
-        Apply(config_.script.steps[nextStep_++], input);
+        ApplyScriptAction(config_.script.steps[nextStep_++], input);
         lastStepFrame_ = frame_;
         pollsSinceMark_ = 0;
     }

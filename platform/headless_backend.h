@@ -60,9 +60,9 @@ public:
     bool Paces() const override { return true; }
     bool IsHeadless() const override { return true; }
     void Present() override;
-    void PumpEvents(InputState& input) override;
+    void PumpEvents(InputEvents& input) override;
     // Script steps not yet applied stay pending: they come after the clear.
-    void BeforeClearKeys(InputState&) override { pollsSinceMark_ = 0; }
+    void BeforeClearKeys(InputEvents&) override { pollsSinceMark_ = 0; }
     void WarpPointer(int, int) override {}
     void SetIcon(const Pixels& icon) override { icon_ = icon; }
     Date Today() override { return config_.today; }
@@ -86,7 +86,6 @@ public:
 
 private:
     bool StepIsDue(const ScriptStep& step) const;
-    void Apply(const ScriptStep& step, InputState& input);
     [[noreturn]] void Stall(const std::string& why) const;
 
     HeadlessConfig config_;

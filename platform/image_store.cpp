@@ -29,6 +29,12 @@ LoadedImage MakeImage(std::string name, Pixels pixels, int cellWidth, int cellHe
     image.firstFrame = std::clamp(firstFrame, 0, cells);
     image.frameCount = std::clamp(frameCount, 0, cells - image.firstFrame);
     image.pixels = std::move(pixels);
+    image.opaqueCells.assign(static_cast<std::size_t>(cells), true);
+    for (int y = 0; y < cells / std::max(image.columns, 1) * image.cellHeight; ++y)
+        for (int x = 0; x < image.columns * image.cellWidth; ++x)
+            if (!image.OpaqueAt(x, y))
+                image.opaqueCells[static_cast<std::size_t>(y / image.cellHeight * image.columns +
+                                                           x / image.cellWidth)] = false;
     return image;
 }
 
@@ -49,8 +55,10 @@ bool FramesOverlap(const LoadedImage& a, int xa, int ya, int frameA, const Loade
 int ImageStore::Add(LoadedImage image) {
     int id = Find(image.name);
     if (id < 0) {
+        id = static_cast<int>(images_.size());
+        ids_.emplace(image.name, id);
         images_.push_back(std::move(image));
-        return static_cast<int>(images_.size()) - 1;
+        return id;
     }
     auto& slot = images_[static_cast<std::size_t>(id)];
     if (slot.texture) SDL_DestroyTexture(slot.texture);
@@ -64,9 +72,8 @@ const LoadedImage* ImageStore::Get(int id) const {
 }
 
 int ImageStore::Find(std::string_view name) const {
-    for (std::size_t i = 0; i < images_.size(); ++i)
-        if (images_[i].name == name) return static_cast<int>(i);
-    return -1;
+    auto found = ids_.find(name);
+    return found == ids_.end() ? -1 : found->second;
 }
 
 SDL_Texture* ImageStore::TextureOf(int id, SDL_Renderer* renderer) {
@@ -91,6 +98,7 @@ void ImageStore::DropTextures() {
 void ImageStore::Clear() {
     DropTextures();
     images_.clear();
+    ids_.clear();
 }
 
 }  // namespace platform

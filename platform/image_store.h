@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/png_codec.h"
@@ -20,14 +22,16 @@ struct Cell {
 
 struct LoadedImage {
     std::string name;
-    Pixels pixels;             // pure black already made transparent (alpha 0)
-    std::vector<bool> opaque;  // per picture pixel
+    Pixels pixels;                  // pure black already made transparent (alpha 0)
+    std::vector<bool> opaque;       // per picture pixel
+    std::vector<bool> opaqueCells;  // per cell: no see-through pixel in it
     int cellWidth = 0, cellHeight = 0, columns = 0;
     int firstFrame = 0, frameCount = 0;
     SDL_Texture* texture = nullptr;
 
     bool HasFrame(int frame) const { return frame >= 0 && frame < frameCount; }
     Cell CellOf(int frame) const;
+    bool FrameOpaque(int frame) const { return opaqueCells[static_cast<std::size_t>(firstFrame + frame)]; }
     bool OpaqueAt(int x, int y) const { return opaque[static_cast<std::size_t>(y) * pixels.width + x]; }
 };
 
@@ -54,7 +58,14 @@ public:
     void Clear();
 
 private:
+    // Names are looked up on every draw by name: hashed, not compared in turn.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<LoadedImage> images_;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids_;
 };
 
 }  // namespace platform

@@ -114,6 +114,69 @@ int ScriptKeyCode(std::string_view name) {
     return -1;
 }
 
+std::string ScriptKeyName(int code) {
+    for (const auto& [word, named] : kKeyNames)
+        if (named == code) return std::string(word);
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return std::string(1, static_cast<char>(code));
+    // A single digit would read as that digit's key.
+    return (code < 10 ? "0" : "") + std::to_string(code);
+}
+
+std::string ScriptStepText(const ScriptStep& step) {
+    std::string text;
+    switch (step.when) {
+        case ScriptStep::When::AtFrame:
+            text = "at " + std::to_string(step.frames);
+            break;
+        case ScriptStep::When::AfterFrames:
+            text = "after " + std::to_string(step.frames);
+            break;
+        case ScriptStep::When::Idle:
+            text = "idle";
+            break;
+    }
+    const ActionInfo* info = nullptr;
+    for (const auto& candidate : kActions)
+        if (candidate.action == step.action) info = &candidate;
+    text += " " + std::string(info->word);
+    if (step.action == ScriptStep::Action::Move)
+        text += " " + std::to_string(step.a) + " " + std::to_string(step.b);
+    else if (step.action == ScriptStep::Action::Click)
+        text += " " + std::to_string(step.a);
+    else if (info->arguments == 1)
+        text += " " + ScriptKeyName(step.a);
+    return text;
+}
+
+void ApplyScriptAction(const ScriptStep& step, InputEvents& input) {
+    using A = ScriptStep::Action;
+    switch (step.action) {
+        case A::Press:
+            input.KeyPressed(step.a, false);
+            break;
+        case A::Release:
+            input.KeyReleased(step.a);
+            break;
+        case A::Tap:
+            input.KeyPressed(step.a, false);
+            input.KeyReleased(step.a);
+            break;
+        case A::Move:
+            input.PointerMoved(step.a, step.b);
+            break;
+        case A::Click:
+            input.ButtonPressed(step.a);
+            break;
+        case A::Close:
+            input.CloseClicked();
+            break;
+        case A::Focus:
+            input.FocusChanged();
+            break;
+    }
+}
+
 bool ParseInputScript(std::string_view text, InputScript& script, std::string& error) {
     script.steps.clear();
     std::istringstream lines{std::string(text)};

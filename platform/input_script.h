@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input_state.h"
+
 namespace platform {
 
 struct ScriptStep {
@@ -27,5 +29,14 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
 
 // "Escape", "Enter", "A", "7" or a number 0-255; -1 for anything else.
 int ScriptKeyCode(std::string_view name);
+
+// The name ScriptKeyCode reads back as the code 0-255.
+std::string ScriptKeyName(int code);
+
+// The step as one script line, without its line feed.
+std::string ScriptStepText(const ScriptStep& step);
+
+// What the step's action does to the input.
+void ApplyScriptAction(const ScriptStep& step, InputEvents& input);
 
 }  // namespace platform

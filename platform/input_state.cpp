@@ -2,19 +2,38 @@
 #include "platform/input_state.h"
 
 #include <cstddef>
+#include <utility>
+
+#include "platform/keys.h"
 
 namespace platform {
 
 void InputState::KeyPressed(int key, bool repeat) {
     // A repeat must not mark a key held either: after ClearKeys a key still held
     // reads as up until it is released and pressed again.
-    if (!IsKey(key) || repeat || held_[static_cast<std::size_t>(key)]) return;
-    held_[static_cast<std::size_t>(key)] = true;
-    ++hits_[static_cast<std::size_t>(key)];
+    if (!IsKey(key) || repeat) return;
+    const auto k = static_cast<std::size_t>(key);
+    const bool altDown = down_[kKeyLeftAlt] || down_[kKeyRightAlt];
+    down_[k] = true;
+    if (key == kKeyEnter && altDown) {
+        ++fullScreenSwitches_;
+        return;
+    }
+    if (held_[k]) return;
+    held_[k] = true;
+    ++hits_[k];
 }
 
 void InputState::KeyReleased(int key) {
-    if (IsKey(key)) held_[static_cast<std::size_t>(key)] = false;
+    if (!IsKey(key)) return;
+    held_[static_cast<std::size_t>(key)] = false;
+    down_[static_cast<std::size_t>(key)] = false;
+}
+
+// Keys let go of while the window had no focus report no release.
+void InputState::FocusChanged() {
+    ClearKeys();
+    down_.fill(false);
 }
 
 void InputState::PointerMoved(int x, int y) {
@@ -47,6 +66,8 @@ bool InputState::TakeCloseRequest() {
     closeRequested_ = false;
     return requested;
 }
+
+int InputState::TakeFullScreenSwitches() { return std::exchange(fullScreenSwitches_, 0); }
 
 void InputState::ClearKeys() {
     held_.fill(false);

@@ -1,5 +1,6 @@
 // The layer's input state: held flags and hit counters of the 256 key codes
-// and three mouse buttons, the pointer and the close request. The back ends
+// and three mouse buttons, the pointer, the close request and the Alt+Enter
+// requests to switch the full screen. The back ends
 // feed it events in game terms (key codes, surface pixels); the queries of
 // platform.h read it.
 #pragma once
@@ -8,22 +9,42 @@
 
 namespace platform {
 
-class InputState {
+// Input events in game terms, as the back ends report them: what the input
+// state takes in, and what a recording of a game writes down.
+class InputEvents {
 public:
-    // A key went down. Auto-repeat (repeat true) and a key already held add nothing.
-    void KeyPressed(int key, bool repeat);
-    void KeyReleased(int key);
-    void PointerMoved(int x, int y);
+    // A key went down; repeat for the keyboard's auto-repeat.
+    virtual void KeyPressed(int key, bool repeat) = 0;
+    virtual void KeyReleased(int key) = 0;
+    virtual void PointerMoved(int x, int y) = 0;
     // Button 1 left, 2 right, 3 middle.
-    void ButtonPressed(int button);
-    void CloseClicked() { closeRequested_ = true; }
-    // Focus lost or regained: every key and button state and counter cleared.
-    void FocusChanged() { ClearKeys(); }
+    virtual void ButtonPressed(int button) = 0;
+    virtual void CloseClicked() = 0;
+    // The window lost or gained focus.
+    virtual void FocusChanged() = 0;
+
+protected:
+    ~InputEvents() = default;
+};
+
+class InputState final : public InputEvents {
+public:
+    // Auto-repeat and a key already held add nothing. Enter while an Alt key
+    // is down is no Enter: it asks for the full screen to be switched on or off.
+    void KeyPressed(int key, bool repeat) override;
+    void KeyReleased(int key) override;
+    void PointerMoved(int x, int y) override;
+    void ButtonPressed(int button) override;
+    void CloseClicked() override { closeRequested_ = true; }
+    // Every key and button state and counter cleared.
+    void FocusChanged() override;
 
     int TakeHits(int key);
     bool IsDown(int key) const;
     int TakeClicks(int button);
     bool TakeCloseRequest();
+    // Alt+Enter presses since the previous call.
+    int TakeFullScreenSwitches();
     int PointerX() const { return pointerX_; }
     int PointerY() const { return pointerY_; }
 
@@ -36,12 +57,14 @@ private:
     static bool IsKey(int key) { return key >= 0 && key < 256; }
     static bool IsButton(int button) { return button >= 1 && button <= 3; }
 
-    std::array<bool, 256> held_{};
+    std::array<bool, 256> held_{};  // as the game sees them: ClearKeys lets go
+    std::array<bool, 256> down_{};  // as the keyboard has them
     std::array<int, 256> hits_{};
     std::array<int, 4> clicks_{};
     int pointerX_ = 0;
     int pointerY_ = 0;
     bool closeRequested_ = false;
+    int fullScreenSwitches_ = 0;
 };
 
 }  // namespace platform

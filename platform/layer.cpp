@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "assets/asset_names.h"
 #include "assets/registry.h"
 #include "platform/backend.h"
+#include "platform/decoded_pictures.h"
 #include "platform/headless_backend.h"
 #include "platform/image_store.h"
 #include "platform/platform.h"
+#include "platform/screen.h"
 #include "platform/state_registry.h"
 
 namespace platform {
@@ -30,6 +33,8 @@ struct Layer {
     InputState input;
     FramePacer pacer;
     DrawState draw;
+    std::optional<bool> fullScreen;  // none while no screen is open
+    void (*fullScreenSwitched)(bool) = nullptr;
 };
 
 Layer& TheLayer() {
@@ -44,6 +49,7 @@ const StateRegistration kRegistration([] {
         layer.input.Reset();
         layer.draw = {};
         layer.pacer = {};
+        layer.fullScreen.reset();
     });
 });
 
@@ -80,17 +86,28 @@ bool DrawMode(SDL_BlendMode& mode, Uint8& alpha) {
 // they stay off the surface without overflowing.
 int Pixel(double v) { return static_cast<int>(std::floor(std::clamp(v, -1.0e6, 1.0e6))); }
 
+// Alt+Enter: the screen as it was, in the other display mode. Nothing of the
+// drawing changes, so unlike OpenScreen it keeps the draw state.
+void SwitchFullScreen() {
+    auto& layer = TheLayer();
+    Backend& backend = CurrentBackend();
+    layer.fullScreen = !*layer.fullScreen;
+    backend.Open(kScreenWidth, kScreenHeight, *layer.fullScreen);
+    layer.pacer.Start(backend.NowMs());
+    if (layer.fullScreenSwitched) layer.fullScreenSwitched(*layer.fullScreen);
+}
+
 Backend& Pumped() {
     auto& layer = TheLayer();
     CurrentBackend().PumpEvents(layer.input);
+    if (layer.fullScreen && layer.input.TakeFullScreenSwitches() % 2 != 0) SwitchFullScreen();
     return *layer.backend;
 }
 
 Image Load(std::string_view assetName, int cellWidth, int cellHeight, int firstFrame, int frameCount,
            bool whole) {
-    auto bytes = assets::Lookup(assetName);
     Pixels pixels;
-    if (!bytes || !DecodePng(*bytes, pixels)) return {};
+    if (!DecodeAssetPicture(assetName, pixels)) return {};
     if (whole) {
         cellWidth = pixels.width;
         cellHeight = pixels.height;
@@ -124,6 +141,7 @@ void OpenScreen(int width, int height, bool fullScreen, int /*refresh: always 60
     auto& layer = TheLayer();
     Backend& backend = CurrentBackend();
     layer.renderer = backend.Open(width, height, fullScreen);
+    layer.fullScreen = fullScreen;
     layer.draw = {};
     layer.pacer.Start(backend.NowMs());
     if (fullScreen) {
@@ -131,6 +149,8 @@ void OpenScreen(int width, int height, bool fullScreen, int /*refresh: always 60
         layer.input.PointerMoved(width / 2, height / 2);
     }
 }
+
+void OnFullScreenSwitched(void (*switched)(bool fullScreen)) { TheLayer().fullScreenSwitched = switched; }
 
 void SetWindowIcon() {
     auto bytes = assets::Lookup(assets::kIconPicture);
@@ -144,6 +164,7 @@ void CloseScreen() {
     auto& layer = TheLayer();
     layer.images.DropTextures();  // before the renderer goes
     layer.renderer = nullptr;
+    layer.fullScreen.reset();
     CurrentBackend().Close();
 }
 
@@ -173,12 +194,19 @@ Image FindImage(std::string_view assetName) { return {TheLayer().images.Find(ass
 
 void DrawFrame(Image image, double x, double y, int frame) {
     auto& layer = TheLayer();
+    if (!layer.renderer) return;
     const LoadedImage* loaded = layer.images.Get(image.id);
     if (!loaded || !loaded->HasFrame(frame)) return;
     SDL_Texture* texture = layer.images.TextureOf(image.id, layer.renderer);
     SDL_BlendMode mode;
     Uint8 alpha;
     if (!texture || !DrawMode(mode, alpha)) return;
+    // A frame without a see-through pixel, untinted and at full opacity,
+    // comes out the same copied as blended, and a copy costs a fraction.
+    const auto& draw = layer.draw;
+    if (mode == SDL_BLENDMODE_BLEND && alpha == 255 && draw.red == 255 && draw.green == 255 &&
+        draw.blue == 255 && loaded->FrameOpaque(frame))
+        mode = SDL_BLENDMODE_NONE;
     SDL_SetTextureColorMod(texture, static_cast<Uint8>(layer.draw.red), static_cast<Uint8>(layer.draw.green),
                            static_cast<Uint8>(layer.draw.blue));
     SDL_SetTextureAlphaMod(texture, alpha);
@@ -190,7 +218,7 @@ void DrawFrame(Image image, double x, double y, int frame) {
 }
 
 void DrawFrame(std::string_view assetName, double x, double y, int frame) {
-    DrawFrame(FindImage(assetName), x, y, frame);
+    if (TheLayer().renderer) DrawFrame(FindImage(assetName), x, y, frame);  // else nothing to draw on
 }
 
 void DrawEllipse(double x, double y, double width, double height) {

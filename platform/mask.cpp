@@ -1,13 +1,13 @@
 // Terrain masks.
 #include "platform/mask.h"
 
-#include "assets/registry.h"
+#include "platform/decoded_pictures.h"
 
 namespace platform {
 
 Mask LoadMaskPixels(std::string_view assetName) {
     Mask mask;
-    if (auto bytes = assets::Lookup(assetName)) DecodePng(*bytes, mask);
+    if (!DecodeAssetPicture(assetName, mask)) mask = {};
     return mask;
 }
 

@@ -23,6 +23,11 @@ void SetWindowCaption(std::string_view caption);
 // the pointer moves to the centre (512, 384).
 void OpenScreen(int width, int height, bool fullScreen, int refresh);
 
+// Alt+Enter switches between full screen and a window anywhere in the game;
+// it is no Enter press. `switched` learns each new state, so that the
+// player's choice can follow it.
+void OnFullScreenSwitched(void (*switched)(bool fullScreen));
+
 // Gives the window the game's icon ("gfx\\icon.png"). Called once, after the first opening.
 void SetWindowIcon();
 
@@ -110,6 +115,17 @@ int PointerClicks(int button);
 
 // Whether the window's close request came since the previous query; the query clears it.
 bool CloseRequested();
+
+// Game controllers reach the game as key presses (pad_input.h): the d-pad and
+// left stick press the cursor keys and the player's direction keys, a face
+// button the player's fire key, Start Enter, Back Escape.
+struct PadKeys {
+    int left, right, up, down, fire;
+};
+
+// Where the controllers take the player's keys from, read at every press so
+// that redefined keys apply at once. Until set: the cursor keys and left Ctrl.
+void BindPadKeys(PadKeys (*currentKeys)());
 
 // --- Time and program ---------------------------------------------------------
 

@@ -1,5 +1,4 @@
-// The Park-Miller minimal standard generator (multiplier 48271), evaluated
-// with Schrage's method so that no intermediate leaves 32 bits.
+// The Park-Miller minimal standard generator (multiplier 48271).
 #include "platform/random.h"
 
 #include <cmath>
@@ -12,16 +11,17 @@ namespace {
 
 constexpr std::int32_t kModulus = 0x7FFFFFFF;  // 2^31 - 1
 constexpr std::int32_t kMultiplier = 48271;
-constexpr std::int32_t kQuotient = 44488;  // kModulus / kMultiplier
-constexpr std::int32_t kRemainder = 3399;  // kModulus % kMultiplier
 constexpr std::int32_t kFallbackState = 0x1234;
 
 std::int32_t state = kFallbackState;
 
+// state * 48271 modulo 2^31 - 1 in 64 bits, without a division: 2^31 is 1
+// modulo 2^31 - 1, so the product's bits above 31 add to the ones below.
 std::int32_t Advance() {
-    std::int32_t next = kMultiplier * (state % kQuotient) - kRemainder * (state / kQuotient);
-    if (next < 0) next += kModulus;
-    state = next;
+    std::uint64_t product = static_cast<std::uint64_t>(state) * kMultiplier;
+    std::uint64_t folded = (product & kModulus) + (product >> 31);
+    if (folded >= static_cast<std::uint64_t>(kModulus)) folded -= kModulus;
+    state = static_cast<std::int32_t>(folded);
     return state;
 }
 

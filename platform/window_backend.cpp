@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/platform.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 namespace {
@@ -29,22 +31,31 @@ int GameButton(Uint8 sdlButton) {
     }
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool software) {
+    if (software) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer;
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The renderer's texture format that the window shows without converting
+// each frame's pixels, or ARGB when it has none such.
+Uint32 CanvasFormat(SDL_Renderer* renderer, SDL_Window* window) {
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == windowFormat) return windowFormat;
+    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 // Screens such as the dialogs draw over the frame shown before, but a
 // window's back buffer holds undefined pixels after each present. The game
 // therefore draws on a texture of its own that keeps its pixels, copied to
-// the window at every present. Without target textures it draws on the
-// window directly.
-SDL_Texture* CreateCanvas(SDL_Renderer* renderer, int width, int height) {
+// the window, scaled, at every present.
+SDL_Texture* CreateCanvas(SDL_Renderer* renderer, Uint32 format, Size size) {
     SDL_Texture* canvas =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
     if (!canvas) return nullptr;
     SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
     if (SDL_SetRenderTarget(renderer, canvas) != 0) {
@@ -54,6 +65,33 @@ SDL_Texture* CreateCanvas(SDL_Renderer* renderer, int width, int height) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     return canvas;
+}
+
+// Room left for the window's title bar when choosing its first size.
+constexpr int kTitleBarRoom = 64;
+
+// The first window shows the picture at the largest whole scale that fits on
+// the desktop: on a large screen without desktop scaling a window at 1:1 would
+// be small.
+Size FirstWindowSize(Size picture) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return picture;
+    const int step =
+        std::max(1, std::min(usable.w / picture.width, (usable.h - kTitleBarRoom) / picture.height));
+    return {picture.width * step, picture.height * step};
+}
+
+// Wayland's library reports a missing XDG_RUNTIME_DIR on standard error while
+// SDL merely tries it; without that folder it cannot connect anyway.
+void SkipDriversThatCannotConnect() {
+    if (SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("SDL_VIDEODRIVER")) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 // Key waits poll in a tight loop without drawing a frame. Past this many
@@ -79,9 +117,15 @@ bool DisplayRefreshesAt60(SDL_Window* window) {
 
 }  // namespace
 
+WindowBackend::WindowBackend() {
+    SkipDriversThatCannotConnect();
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) probe_ = std::make_unique<RendererProbe>();
+}
+
 WindowBackend::~WindowBackend() { DestroyWindow(); }
 
 void WindowBackend::DestroyWindow() {
+    controllers_.reset();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -96,33 +140,72 @@ void WindowBackend::SetCaption(const std::string& caption) {
 }
 
 SDL_Renderer* WindowBackend::Open(int width, int height, bool fullScreen) {
-    if (!window_) {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) CannotOpen();
-        if (!ShowsOnADisplay()) {
-            SDL_SetError("no display to show it on");
-            CannotOpen();
-        }
-        window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_HIDDEN);
-        if (!window_) CannotOpen();
-        renderer_ = CreateRenderer(window_);
-        if (!renderer_) CannotOpen();
-        SDL_RenderSetLogicalSize(renderer_, width, height);
-        canvas_ = CreateCanvas(renderer_, width, height);
-        // The game reads keys, never typed text: no input method may take letters.
-        SDL_StopTextInput();
-    }
-    // Full screen keeps the desktop's mode and scales the surface into it.
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;  // it may have been refused
-    if (!full) SDL_SetWindowSize(window_, width, height);
+    if (!window_) CreateWindow({width, height});
+    SetFullScreen(fullScreen);
+    // It may have been refused.
+    bool full = coveringDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     // Only a vertical sync the renderer accepted may replace the software pacer.
     bool wantSync = full && DisplayRefreshesAt60(window_);
     syncedToDisplay_ = SDL_RenderSetVSync(renderer_, wantSync ? 1 : 0) == 0 && wantSync;
     syncWatch_.Start();
     SDL_ShowWindow(window_);
     return renderer_;
+}
+
+void WindowBackend::CreateWindow(Size picture) {
+    const bool software = probe_ && probe_->SoftwareRendererSuits();
+    probe_.reset();
+    // Else SDL itself loads OpenGL to decide how to show a software renderer's frames.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) CannotOpen();
+    if (!ShowsOnADisplay()) {
+        SDL_SetError("no display to show it on");
+        CannotOpen();
+    }
+    const Size size = FirstWindowSize(picture);
+    window_ =
+        SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) CannotOpen();
+    SDL_SetWindowMinimumSize(window_, picture.width / 4, picture.height / 4);
+    renderer_ = CreateRenderer(window_, software);
+    if (renderer_) canvas_ = CreateCanvas(renderer_, CanvasFormat(renderer_, window_), picture);
+    if (renderer_ && !canvas_ && !software) {
+        // An accelerated renderer without drawing on textures: software draws on them.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = CreateRenderer(window_, true);
+        if (renderer_) canvas_ = CreateCanvas(renderer_, CanvasFormat(renderer_, window_), picture);
+    }
+    if (!canvas_) CannotOpen();
+    picture_ = picture;
+    controllers_ = std::make_unique<GameControllers>();
+    // The game reads keys, never typed text: no input method may take letters.
+    SDL_StopTextInput();
+}
+
+// Full screen keeps the desktop's mode and scales the picture into it;
+// leaving it gives the window back its place and size. Where no window
+// manager would carry out SDL's request, the window covers the display itself.
+void WindowBackend::SetFullScreen(bool on) {
+    if (coveringDisplay_) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        coveringDisplay_ = false;
+    }
+    if (on && !WindowManagerLooksAfter(window_)) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+            coveringDisplay_ = true;
+            return;
+        }
+    }
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 // Without a window the game would run unseen, with no way to leave it but a
@@ -133,23 +216,24 @@ void WindowBackend::CannotOpen() {
     throw FatalError("snatchkin: cannot open the game window: " + why);
 }
 
-template <typename Work>
-void WindowBackend::OnWindowTarget(Work work) {
-    if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
-    work();
-    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
-}
-
 void WindowBackend::Present() {
     if (renderer_) {
-        OnWindowTarget([this] {
-            if (canvas_) {
-                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars around a scaled surface
-                SDL_RenderClear(renderer_);
-                SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
-            }
-            SDL_RenderPresent(renderer_);
-        });
+        SDL_SetRenderTarget(renderer_, nullptr);
+        const Size output = OutputSize();
+        const Area area = FitPicture(output, picture_);
+        if (area.width != output.width || area.height != output.height) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
+            SDL_RenderClear(renderer_);
+        }
+        if (!area.Empty()) {
+            // Shrunk by dropping pixels, the dithered sky would shimmer.
+            SDL_SetTextureScaleMode(canvas_,
+                                    area.width < picture_.width ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            const SDL_Rect target{area.x, area.y, area.width, area.height};
+            SDL_RenderCopy(renderer_, canvas_, nullptr, &target);
+        }
+        SDL_RenderPresent(renderer_);
+        SDL_SetRenderTarget(renderer_, canvas_);
     }
     pollsSinceFrame_ = 0;
     if (syncedToDisplay_ && !syncWatch_.FrameShown(NowMs())) {
@@ -158,43 +242,64 @@ void WindowBackend::Present() {
     }
 }
 
-void WindowBackend::PumpEvents(InputState& input) {
-    OnWindowTarget([&] { PollEvents(input); });
-}
-
-void WindowBackend::PollEvents(InputState& input) {
+void WindowBackend::PumpEvents(InputEvents& input) {
     if (++pollsSinceFrame_ >= kBusyPolls + kIdleEvery) {
         pollsSinceFrame_ = kBusyPolls;               // stays in range however long the wait lasts
         SDL_WaitEventTimeout(nullptr, kIdleWaitMs);  // leaves the event in the queue
     }
+    // One look for new events; SDL_PollEvent would look again for each one.
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                input.CloseClicked();
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                    event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    input.FocusChanged();
-                break;
-            case SDL_KEYDOWN:
-                input.KeyPressed(PressedCode(event.key.keysym), event.key.repeat != 0);
-                break;
-            case SDL_KEYUP:
-                input.KeyReleased(ReleasedCode(event.key.keysym));
-                break;
-            case SDL_MOUSEMOTION:  // already in surface pixels: the renderer scales mouse events
-                input.PointerMoved(event.motion.x, event.motion.y);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                input.PointerMoved(event.button.x, event.button.y);
-                input.ButtonPressed(GameButton(event.button.button));
-                break;
-            default:
-                break;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Take(event, input);
+}
+
+void WindowBackend::Take(const SDL_Event& event, InputEvents& input) {
+    switch (event.type) {
+        case SDL_QUIT:
+            input.CloseClicked();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                input.FocusChanged();
+            break;
+        case SDL_KEYDOWN:
+            input.KeyPressed(PressedCode(event.key.keysym), event.key.repeat != 0);
+            break;
+        case SDL_KEYUP:
+            input.KeyReleased(ReleasedCode(event.key.keysym));
+            break;
+        case SDL_MOUSEMOTION: {
+            const Point at = PicturePointAt(event.motion.x, event.motion.y);
+            input.PointerMoved(at.x, at.y);
+            break;
         }
+        case SDL_MOUSEBUTTONDOWN: {
+            const Point at = PicturePointAt(event.button.x, event.button.y);
+            input.PointerMoved(at.x, at.y);
+            input.ButtonPressed(GameButton(event.button.button));
+            break;
+        }
+        default:
+            if (controllers_) controllers_->Take(event, input);
+            break;
     }
+}
+
+Size WindowBackend::WindowSize() const {
+    Size size;
+    if (window_) SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+Size WindowBackend::OutputSize() const {
+    Size size;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+Point WindowBackend::PicturePointAt(int x, int y) const {
+    return PicturePoint({x, y}, WindowSize(), OutputSize(), picture_);
 }
 
 int WindowBackend::PressedCode(const SDL_Keysym& key) {
@@ -214,11 +319,8 @@ int WindowBackend::ReleasedCode(const SDL_Keysym& key) {
 
 void WindowBackend::WarpPointer(int x, int y) {
     if (!window_ || !renderer_) return;
-    OnWindowTarget([&] {
-        int wx = 0, wy = 0;
-        SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
-        SDL_WarpMouseInWindow(window_, wx, wy);
-    });
+    const Point at = WindowPoint({x, y}, WindowSize(), OutputSize(), picture_);
+    SDL_WarpMouseInWindow(window_, at.x, at.y);
 }
 
 void WindowBackend::SetIcon(const Pixels& icon) {

@@ -1,12 +1,17 @@
-// The window back end: an SDL window with an accelerated renderer (software
-// when there is none) on a 1024 by 768 logical surface, real time, and the
-// keyboard and mouse.
+// The window back end: an SDL window that may take any size, showing the
+// game's 1024 by 768 picture scaled sharply between black bars (windowed or
+// as a borderless full screen on the desktop's own mode), real time, and the
+// keyboard, mouse and game controllers.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "platform/backend.h"
+#include "platform/game_controllers.h"
+#include "platform/gl_probe.h"
+#include "platform/picture_fit.h"
 
 struct SDL_Window;
 struct SDL_Keysym;
@@ -16,6 +21,8 @@ namespace platform {
 
 class WindowBackend : public Backend {
 public:
+    // Starts finding out which renderer suits, while the game loads.
+    WindowBackend();
     ~WindowBackend() override;
 
     void SetCaption(const std::string& caption) override;
@@ -23,8 +30,8 @@ public:
     bool Paces() const override { return !syncedToDisplay_; }
     bool IsHeadless() const override { return false; }
     void Present() override;
-    void PumpEvents(InputState& input) override;
-    void BeforeClearKeys(InputState& input) override { PumpEvents(input); }
+    void PumpEvents(InputEvents& input) override;
+    void BeforeClearKeys(InputEvents& input) override { PumpEvents(input); }
     void WarpPointer(int x, int y) override;
     void SetIcon(const Pixels& icon) override;
     Date Today() override;
@@ -34,22 +41,29 @@ public:
     void SleepMs(int ms) override;
 
 private:
+    void CreateWindow(Size picture);
     void DestroyWindow();
-    void PollEvents(InputState& input);
+    void SetFullScreen(bool on);
     // The first opening failed: throws FatalError saying why.
     [[noreturn]] void CannotOpen();
+    void Take(const SDL_Event& event, InputEvents& input);
     // Key codes of key events; a release gets the code its press had.
     int PressedCode(const SDL_Keysym& key);
     int ReleasedCode(const SDL_Keysym& key);
-    // Runs `work` with the window itself as the render target, where the
-    // renderer maps pointer positions to the surface.
-    template <typename Work>
-    void OnWindowTarget(Work work);
+    // The window's size in its own units, and in pixels.
+    Size WindowSize() const;
+    Size OutputSize() const;
+    Point PicturePointAt(int x, int y) const;
 
     std::string caption_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* canvas_ = nullptr;  // the surface the game draws on; it keeps its pixels
+    SDL_Texture* canvas_ = nullptr;  // the picture the game draws on; it keeps its pixels
+    Size picture_;
+    std::unique_ptr<RendererProbe> probe_;  // none when the player named a renderer
+    std::unique_ptr<GameControllers> controllers_;
+    bool coveringDisplay_ = false;  // full screen without a window manager
+    Area windowed_;                 // where the window was before it covered the display
     bool syncedToDisplay_ = false;
     SyncWatch syncWatch_;
     int pollsSinceFrame_ = 0;                                    // input polls since the last Present

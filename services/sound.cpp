@@ -77,8 +77,9 @@ int Sound::IsPlaying(std::string_view name) {
     return s && s->channel && AudioSystem && AudioSystem->IsPlaying(*s->channel) ? 1 : 0;
 }
 
-// Every sound streams from memory while it plays, so the stream flag changes
-// nothing here; it stays for the callers that pass it.
+// Every sound plays from memory (the effects decoded whole when loaded, the
+// music while it plays), so the stream flag changes nothing here; it stays
+// for the callers that pass it.
 int Sound::Load(std::string_view path, [[maybe_unused]] int stream) {
     ++SoundCounter;
     Sound entry;

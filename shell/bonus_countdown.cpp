@@ -1,7 +1,6 @@
 // The bonus countdown and the death of lost time.
 #include "shell/bonus_countdown.h"
 
-#include "actors/effects.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "assets/asset_names.h"
@@ -14,19 +13,6 @@ namespace {
 
 constexpr int kTicksPerStep = 180;  // a step when the tick exceeds it: every 181 frames
 constexpr int kBonusStep = 100;
-constexpr int kLoadBurst = 3;
-
-// Whatever he carries falls where he stands, as with every other death: lost
-// outright, a last present would leave the exit open with a present missing.
-void DropLoad() {
-    using namespace actors;
-    if (Carried <= 0) return;
-    SpawnParticleBurst(HeroX + 16, HeroY + 16, kLoadBurst);
-    services::PlayEffect(assets::PlayName(assets::kDropPackageSound));
-    CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
-    Carried = 0;
-    HeroSpeed = 3;
-}
 
 void DieOfLostTime() {
     world::Dying = 1;
@@ -36,7 +22,9 @@ void DieOfLostTime() {
     for (world::carts& cart : world::CartList) {
         if (cart.ManInside > 0) cart.ManInside = 0;
     }
-    DropLoad();
+    // As with every other death, the load falls where he stands: lost outright,
+    // a last present would leave the exit open with a present missing.
+    actors::LoseLoad();
 }
 
 }  // namespace

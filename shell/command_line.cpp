@@ -11,11 +11,13 @@ namespace shell {
 namespace {
 
 void PrintHelp(std::ostream& out) {
-    out << "usage: snatchkin [--help | --version]\n"
+    out << "usage: snatchkin [--help | --version | --record FILE]\n"
            "Snatchkin: The Yule Caper, a Christmas arcade game. Carry every present\n"
            "to the wheelbarrow, dodge the elves and push the loot out.\n"
-           "  -h, --help   this text\n"
-           "  --version    the game's version\n"
+           "  -h, --help      this text\n"
+           "  --version       the game's version\n"
+           "  --record FILE   play, and write the game to FILE as a script for\n"
+           "                  snatchkin-headless (and its settings to FILE.settings.dat)\n"
            "Settings: "
         << (SettingsFolder() / services::kSettingsPath).string() << "\n";
 }

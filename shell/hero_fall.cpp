@@ -35,16 +35,6 @@ void DrawFallFrame() {
     platform::ShowFrame();
 }
 
-// What he carried drops where he landed and falls on as an item.
-void LoseLoad() {
-    using actors::HeroX, actors::HeroY;
-    actors::SpawnParticleBurst(HeroX + 16, HeroY + 16, 3);
-    services::PlayEffect(assets::PlayName(assets::kDropPackageSound));
-    actors::CreateItem(HeroX + 16, HeroY + 16, actors::Carried, 1);
-    actors::Carried = 0;
-    actors::HeroSpeed = 3;
-}
-
 }  // namespace
 
 void RunHeroFall() {
@@ -52,7 +42,7 @@ void RunHeroFall() {
     do DrawFallFrame();
     while (world::Dying <= 0);
     services::PlayEffect(assets::PlayName(assets::kHitMineCartSound));  // the thud of the landing
-    if (actors::Carried > 0) LoseLoad();
+    actors::LoseLoad();  // where he landed, falling on as an item
 }
 
 }  // namespace shell

@@ -1,18 +1,68 @@
-// The game: its command line, its settings folder, the real window, then the program.
+// The game: its command line, its settings folder, the real window, then the
+// program. `--record FILE` also writes the game's seed and input to FILE as a
+// script for snatchkin-headless, and the settings file it starts from to
+// FILE.settings.dat.
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.h"
+#include "platform/recording_backend.h"
 #include "platform/window_backend.h"
+#include "services/settings_file.h"
 #include "shell/command_line.h"
 #include "shell/settings_folder.h"
 #include "shell/startup.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The replay has to start from the player's keys, name and options too; a
+// copy left by an earlier recording must not stand in for a missing file.
+void KeepStartingSettings(const std::string& recording) {
+    std::error_code ignored;
+    fs::path copy = recording + ".settings.dat";
+    fs::remove(copy, ignored);
+    if (fs::exists(services::kSettingsPath, ignored)) fs::copy_file(services::kSettingsPath, copy, ignored);
+}
+
+int RunRecorded(const std::string& path) {
+    std::unique_ptr<platform::RecordingBackend> recorder;
+    try {
+        recorder =
+            std::make_unique<platform::RecordingBackend>(std::make_unique<platform::WindowBackend>(), path);
+    } catch (const platform::FatalError& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 1;
+    }
+    KeepStartingSettings(path);
+    platform::RecordingBackend& recording = *recorder;
+    platform::InstallBackend(std::move(recorder));
+    int exitCode = shell::RunProgram();
+    if (recording.Finish()) return exitCode;
+    std::fprintf(stderr, "snatchkin: cannot write the recording %s\n", path.c_str());
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    // Named from where the game was started, before it enters its settings folder.
+    std::optional<std::string> recording;
+    if (arguments.size() == 2 && arguments[0] == "--record") {
+        recording = fs::absolute(arguments[1]).string();
+        arguments.clear();
+    }
     if (auto status = shell::AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
     shell::EnterSettingsFolder();
+    if (recording) return RunRecorded(*recording);
     platform::InstallBackend(std::make_unique<platform::WindowBackend>());
     return shell::RunProgram();
 }

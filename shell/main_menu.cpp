@@ -46,8 +46,7 @@ void DrawBottomLine() {
 }
 
 void DrawAnimatedBackdrop(MenuLocal& menu) {
-    platform::ClearScreen();
-    platform::DrawFrame(assets::kMainMenuPicture, 0, 0, 0);
+    DrawBackdrop(assets::kMainMenuPicture);
     platform::DrawFrame(assets::kMenuLampsSheet, 141, 73, menu.lanternFrame);
     platform::DrawFrame(assets::kMenuFaceSheet, 175, 313, menu.faceFrame);
     DrawBottomLine();

@@ -24,9 +24,10 @@ constexpr int kTextAdvance = 16;
 
 }  // namespace
 
+void DrawBackdrop(std::string_view picture) { platform::DrawFrame(picture, 0, 0, 0); }
+
 void DrawMenuBackground(bool withHeader) {
-    platform::ClearScreen();
-    platform::DrawFrame(assets::kMenuGenericPicture, 0, 0, 0);
+    DrawBackdrop(assets::kMenuGenericPicture);
     if (withHeader) DrawHeading(3);
 }
 

@@ -3,13 +3,20 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "shell/menu_tables.h"
 #include "shell/text_blocks.h"
 
 namespace shell {
 
-// ClearScreen and the dark backdrop; withHeader adds the REDEFINE KEYS heading.
+// A full-screen picture in place of all drawn before, with no clear first:
+// it has no see-through pixel, so the layer copies it whole without
+// blending. The pixels of a clear and a blended copy at a fraction of their
+// cost, which is most of what an idle menu costs.
+void DrawBackdrop(std::string_view picture);
+
+// The dark backdrop; withHeader adds the REDEFINE KEYS heading.
 void DrawMenuBackground(bool withHeader);
 
 // The heading frame of "gfx\\menuheaders_v2.png" at its place on every screen.

@@ -87,6 +87,19 @@ void OpenWindowedScreen() {
 }
 void SelectAlphaBlend() { platform::SelectBlend(platform::BlendMode::Alpha); }
 
+// Alt+Enter's switch is the player's choice as much as the options rows' are.
+void KeepFullScreenSwitches() {
+    platform::OnFullScreenSwitched([](bool fullScreen) { services::FullScreen = fullScreen ? 1 : 0; });
+}
+
+// A controller presses the player's keys, whatever they are redefined to.
+void BindControllerKeys() {
+    platform::BindPadKeys([] {
+        using namespace services;
+        return platform::PadKeys{KeyLeft, KeyRight, KeyUp, KeyDown, KeyFire};
+    });
+}
+
 // Headless runs mix their audio in memory along the virtual clock instead of
 // opening a device, so that nothing in them depends on a sound card or the
 // wall clock, and sounds still end on time.
@@ -121,6 +134,8 @@ constexpr std::array kStartUp{
     Step{"open the screen", OpenWindowedScreen},
     Step{"window icon", platform::SetWindowIcon},
     Step{"alpha blending", SelectAlphaBlend},
+    Step{"full-screen switches", KeepFullScreenSwitches},
+    Step{"controller keys", BindControllerKeys},
     Step{"audio system", CreateAudioSystem},
     Step{"sounds", services::LoadAllSounds},
     Step{"menu music volume", services::SetMenuMusicVolume},

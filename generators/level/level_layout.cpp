@@ -5,6 +5,8 @@
 // share a ladder without a hero standing inside the other one's planks.
 #include "generators/level/level_layout.h"
 
+#include "generators/level/table_geometry.h"
+
 namespace assets::level {
 
 namespace {
@@ -98,7 +100,14 @@ Layout Build() {
         {17, {174, 264}},
         {18, {480, 648}},
     };
-    m.shafts = {{1096, 520}, {1456, 712}};
+    // A shaft's rock starts right under the opening at its lift's lowest
+    // landing: a present dropped in the lift, or lost there, lands where the
+    // cage rests at its bottom stop and can be picked up from it. A deeper
+    // pit would keep it out of every reach, and the level could not be won.
+    for (int lift : {1, 2}) {
+        const LiftStops stops = LiftFloors(lift);
+        m.shafts.push_back({stops.x, stops.floors.back() + ShaftOpeningBelow});
+    }
     m.openings = {
         {1, 96, true, true},   {1, 240, true, false}, {1, 360, false, true}, {1, 456, true, true},
         {2, 96, true, true},   {2, 174, true, true},  {2, 394, false, true}, {2, 456, true, false},

@@ -79,6 +79,7 @@ struct Layout {
 inline constexpr int WorldWidth = 2048;
 inline constexpr int WorldHeight = 768;
 inline constexpr int ShaftWidth = 48;
+inline constexpr int ShaftOpeningBelow = 3;    // rows of a shaft opening below its floor row
 inline constexpr int LadderColumnMargin = 6;   // the walk column is 48 wide around a 36-wide ladder
 inline constexpr int LadderEndRows = 24;       // rows of ladder end above each floor it reaches
 inline constexpr int HudRows = 28;             // the display line's strip at the top

@@ -64,7 +64,7 @@ void PaintGround(const Layout& maze, Pixels& g) {
         Fill(g, s.x, s.pitBottom, ShaftWidth, 8, Solid);
     }
     for (const ShaftOpening& o : maze.openings)
-        Fill(g, LiftFloors(o.lift).x, o.floor - 4, ShaftWidth, 7, Opening);
+        Fill(g, LiftFloors(o.lift).x, o.floor - 4, ShaftWidth, 4 + ShaftOpeningBelow, Opening);
     g.At(0, 0) = Air;
     g.At(1, 1) = Red;
     g.At(2, 2) = Blue;

@@ -3,17 +3,19 @@
 
 #include <algorithm>
 
+#include "services/audio/device_keeper.h"
 #include "services/audio/mixer.h"
-#include "services/audio/output_device.h"
 
 namespace services::audio {
 
 AudioEngine::AudioEngine(int voices, Backend backend)
     : mixer_(std::make_unique<Mixer>(voices)), followsClock_(backend == Backend::VirtualClock) {
-    if (backend != Backend::Device) return;
-    device_ = OpenSdlAudioDevice(*mixer_);
-    if (!device_) device_ = OpenSilentDevice(*mixer_);
+    if (backend == Backend::Device) device_ = std::make_unique<DeviceKeeper>(*mixer_, SdlCardOpener());
 }
+
+AudioEngine::AudioEngine(int voices, CardOpener openCard, KeeperTimes times)
+    : mixer_(std::make_unique<Mixer>(voices)),
+      device_(std::make_unique<DeviceKeeper>(*mixer_, std::move(openCard), times)) {}
 
 // The device goes first: it stops pulling before the mixer goes away.
 AudioEngine::~AudioEngine() { device_.reset(); }

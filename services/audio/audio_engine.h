@@ -7,23 +7,26 @@
 #include <optional>
 
 #include "services/audio/channel.h"
+#include "services/audio/device_keeper.h"
 #include "services/audio/sound_data.h"
 
 namespace services::audio {
 
 enum class Backend {
-    Device,        // the sound card; without one, a silent clock-driven stand-in
+    Device,        // the sound card, kept through changes (device_keeper.h);
+                   // without one, a silent clock-driven stand-in
     Headless,      // nothing pulls the mix: the caller renders it with MixInto
     VirtualClock,  // headless game runs: the mix, heard by no one, keeps pace
                    // with the game's virtual clock through FollowClock
 };
 
 class Mixer;
-class OutputDevice;
 
 class AudioEngine {
 public:
     AudioEngine(int voices, Backend backend);
+    // The Device back end with sound cards from `openCard`.
+    AudioEngine(int voices, CardOpener openCard, KeeperTimes times);
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;

@@ -1,5 +1,5 @@
-// Frame-by-frame reading of a vorbisfile stream, straight from its own
-// decode buffers (no copy, no allocation of ours).
+// Frame-by-frame reading of a decoded sound, or of a vorbisfile stream
+// straight from its own decode buffers (no copy, no allocation of ours).
 #include "services/audio/decoder.h"
 
 namespace services::audio {
@@ -9,27 +9,38 @@ Decoder::Decoder(std::shared_ptr<const SoundData> sound) : sound_(std::move(soun
 std::unique_ptr<Decoder> Decoder::Open(std::shared_ptr<const SoundData> sound) {
     if (!sound) return nullptr;
     std::unique_ptr<Decoder> d(new Decoder(std::move(sound)));
-    if (!OpenVorbisMemory(d->file_, d->reader_)) {
-        d->sound_ = nullptr;
-        return nullptr;
+    const auto& decoded = d->sound_->decoded;
+    if (!decoded.empty()) {
+        for (std::size_t c = 0; c < decoded.size(); ++c) d->decoded_[c] = decoded[c].data();
+        d->pcm_ = d->decoded_;
+        d->available_ = static_cast<long>(decoded[0].size());
+        return d;
     }
+    if (!OpenVorbisMemory(d->file_, d->reader_)) return nullptr;
+    d->streaming_ = true;
     d->Refill(false);
     return d;
 }
 
 Decoder::~Decoder() {
-    if (sound_) ov_clear(&file_);
+    if (streaming_) ov_clear(&file_);
 }
 
 bool Decoder::Refill(bool loop) {
     at_ = 0;
     available_ = 0;
+    if (!streaming_) {
+        if (loop) available_ = static_cast<long>(sound_->decoded[0].size());
+        return available_ > 0;
+    }
     for (int tries = 0; tries < 2; ++tries) {
         int section = 0;
-        long n = ov_read_float(&file_, &pcm_, 4096, &section);
+        float** pcm = nullptr;
+        long n = ov_read_float(&file_, &pcm, 4096, &section);
         // A hole (a lost page) is passed over; a broken stream ends.
-        while (n == OV_HOLE) n = ov_read_float(&file_, &pcm_, 4096, &section);
+        while (n == OV_HOLE) n = ov_read_float(&file_, &pcm, 4096, &section);
         if (n > 0) {
+            pcm_ = pcm;
             available_ = n;
             return true;
         }

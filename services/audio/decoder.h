@@ -1,5 +1,6 @@
-// One playing stream of a sound: decodes its Ogg Vorbis bytes frame by frame
-// while it plays. Opened on the game thread; then read only by the mixer.
+// One playing stream of a sound: reads a decoded sound's samples, or decodes
+// its Ogg Vorbis bytes frame by frame while it plays. Opened on the game
+// thread; then read only by the mixer.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,8 @@ namespace services::audio {
 class Decoder {
 public:
     // Opens the stream and decodes its first packets here, so that the mixer
-    // starts on warm decoder buffers; nullptr when it cannot be opened.
+    // starts on warm decoder buffers (a decoded sound needs neither); nullptr
+    // when it cannot be opened.
     static std::unique_ptr<Decoder> Open(std::shared_ptr<const SoundData> sound);
     ~Decoder();
     Decoder(const Decoder&) = delete;
@@ -31,7 +33,9 @@ private:
     std::shared_ptr<const SoundData> sound_;
     MemoryReader reader_;
     OggVorbis_File file_;
-    float** pcm_ = nullptr;
+    bool streaming_ = false;        // file_ is open
+    const float* decoded_[2] = {};  // a decoded sound's channels
+    const float* const* pcm_ = nullptr;
     long available_ = 0;
     long at_ = 0;
 };

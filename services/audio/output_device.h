@@ -1,6 +1,7 @@
 // What pulls the mixer's output: the sound card, or a silent stand-in.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace services::audio {
@@ -12,11 +13,17 @@ public:
     virtual ~OutputDevice() = default;
     // True when the mix reaches a sound card.
     virtual bool IsSoundCard() const = 0;
+    // True once the device has gone away (unplugged): it plays nothing more.
+    virtual bool Lost() const { return false; }
 };
 
-// The sound card through SDL, or nullptr when there is no audio driver or
-// device (the caller then runs on in silence).
-std::unique_ptr<OutputDevice> OpenSdlAudioDevice(Mixer& mixer);
+// Opens the default sound card to pull the mix; nullptr while there is none.
+using CardOpener = std::function<std::unique_ptr<OutputDevice>(Mixer& mixer)>;
+
+// The sound card through SDL. Keeps SDL's audio subsystem up while the
+// opener or a card it opened lives; an opener without any audio driver opens
+// nothing. Quiet: a missing card is no error to print.
+CardOpener SdlCardOpener();
 
 // Pulls the mix on its own thread at the pace of the clock and discards it,
 // so that sounds still end on time without a sound card.

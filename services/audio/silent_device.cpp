@@ -31,7 +31,8 @@ private:
             auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
             long long due = elapsed.count() * kOutputRate / 1000000;
             for (; mixed + kChunk <= due; mixed += kChunk) mixer_.MixInto(scratch_.data(), kChunk);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            // Sounds end at most this late; shorter naps would cost wake-ups for nothing heard.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
 

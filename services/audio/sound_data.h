@@ -1,5 +1,7 @@
 // A loaded sound: the bytes of one Ogg Vorbis file, checked to be decodable,
-// with its rate and channel count. Decoded only while it plays.
+// with its rate and channel count. A short one (every effect) is decoded
+// whole when it is opened, so that starting it sets up no decoder on the
+// game thread; a long one (the music) is decoded while it plays.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,15 @@ struct SoundData {
     std::vector<std::uint8_t> owned;      // a file read from disk
     int rate = 0;
     int channels = 0;
+    std::vector<std::vector<float>> decoded;  // a short sound's samples, one list per channel
 };
+
+// Sounds up to this long are decoded whole when opened.
+inline constexpr double kDecodedWholeSeconds = 4.0;
+
+// Whether the bytes are an Ogg Vorbis file of one or two channels, read from
+// its headers alone.
+bool IsPlayableSound(std::span<const std::uint8_t> bytes);
 
 // The sound over the bytes (which must outlive it), or nullptr when they are
 // not an Ogg Vorbis file of one or two channels.

@@ -4,26 +4,16 @@
 
 #include "actors/elves.h"
 #include "actors/hero_state.h"
-#include "actors/junction_network.h"
 #include "platform/random.h"
-#include "platform/state_registry.h"
-#include "shell/startup.h"
+#include "tools/bench/scenes.h"
 #include "world/game_progress.h"
-#include "world/junctions.h"
 
 namespace {
-
-void StartUp() {
-    platform::ResetAllState();
-    for (const shell::Step& step : shell::StartUpSteps()) step.run();
-    world::LoadJunctions();
-    actors::LoadPathGrid();
-}
 
 // 1000 elves from the spawn points, and the hero on the top floor, where
 // elves walk past him.
 void PrepareFrame() {
-    StartUp();
+    bench::StartUp();
     platform::SeedRandom(1);
     actors::SpawnElves(1000, 0);
     actors::HeroX = 600;

@@ -43,8 +43,9 @@ protected:
     }
 
     // The program itself, from the folder, for a few frames.
-    shell::HeadlessResult RunProgram(const std::string& script, int frameLimit) const {
+    shell::HeadlessResult RunProgram(const std::string& script, int frameLimit, bool draw = true) const {
         shell::HeadlessRun run;
+        run.draw = draw;
         run.workDir = folder.string();
         run.script = script;
         run.captures = {0};
@@ -126,6 +127,22 @@ TEST_F(StoredSettings, AStoredFullScreenStartsInAWindowWithTheTickOnTheFullScree
     EXPECT_TRUE(result.frameCaptures[1].argb == ticked(1).argb)
         << "the tick on FULLSCREEN, the cross on WINDOW";
     EXPECT_FALSE(result.frameCaptures[1].argb == ticked(0).argb);
+}
+
+TEST_F(StoredSettings, AltEnterInTheMenuSwitchesToFullScreenAndKeepsTheChoiceButStartsNoGame) {
+    // Then Escape and Y leave through the quit dialog; had the menu seen
+    // Enter, a game would have started and the run would reach its limit.
+    const std::string script =
+        "at 2 press LAlt\nat 2 tap Enter\nat 3 release LAlt\nat 4 tap Escape\nat 5 tap Y\n";
+    for (bool draw : {true, false}) {  // a run that draws nothing plays the same
+        Store("Santa");
+        auto result = RunProgram(script, 60, draw);
+        EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
+        EXPECT_EQ(shell::DumpValue(result.dump, "FullScreen"), "1") << "drawing " << draw;
+        std::ifstream in(folder / "settings.dat", std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(bytes.substr(28, 4), Integers({1})) << "the saved display choice, drawing " << draw;
+    }
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ TEST_F(FallsTest, StepsIntoEveryShaftOpeningWithNoLiftEndDeadOnTheShaftBottom) {
         int bottom;
     };
     const Opening openings[] = {
-        {1096, 96, true, 520},   {1096, 96, false, 520},  {1096, 240, true, 520},  {1096, 360, false, 520},
-        {1096, 456, true, 520},  {1096, 456, false, 520}, {1456, 96, true, 712},   {1456, 96, false, 712},
-        {1456, 174, true, 712},  {1456, 174, false, 712}, {1456, 394, false, 712}, {1456, 456, true, 712},
-        {1456, 552, false, 712}, {1456, 648, true, 712},  {1456, 648, false, 712},
+        {1096, 96, true, 459},   {1096, 96, false, 459},  {1096, 240, true, 459},  {1096, 360, false, 459},
+        {1096, 456, true, 459},  {1096, 456, false, 459}, {1456, 96, true, 651},   {1456, 96, false, 651},
+        {1456, 174, true, 651},  {1456, 174, false, 651}, {1456, 394, false, 651}, {1456, 456, true, 651},
+        {1456, 552, false, 651}, {1456, 648, true, 651},  {1456, 648, false, 651},
     };
     for (const Opening& o : openings) {
         const std::string what = "shaft " + std::to_string(o.shaftX) + " floor " + std::to_string(o.floor) +

@@ -10,6 +10,7 @@
 #include "assets/asset_names.h"
 #include "tests/items/items_fixture.h"
 #include "world/game_progress.h"
+#include "world/lifts.h"
 #include "world/terrain.h"
 #include "world/terrain_state.h"
 
@@ -71,8 +72,8 @@ TEST_P(FallTest, FallsFourAFrameAndLandsOnTheFirstSolidRow) {
 
 INSTANTIATE_TEST_SUITE_P(Drops, FallTest,
                          ::testing::Values(
-                             // From the top floor into lift 1's empty shaft, down to its pit.
-                             Drop{"shaft", 1088, 32, 520, {}},
+                             // From the top floor down lift 1's empty shaft, to its lowest landing.
+                             Drop{"shaft", 1088, 32, 459, {}},
                              // Down ladder 10, through two floors it passes, onto the one it stands on.
                              Drop{"ladder", 1268, 110, 360, {174, 288}}),
                          [](const auto& info) { return std::string(info.param.where); });
@@ -84,6 +85,33 @@ TEST_F(ItemsTest, AnItemSunkIntoTheFloorSettlesOntoItsSurface) {
     actors::UpdateItems();
     EXPECT_EQ(ItemList[0].falling, 0);
     EXPECT_EQ(ItemList[0].y, 624 - 31);
+}
+
+// Whatever the stop he drops it at, a present dropped in a lift falls down the
+// shaft to the lift's lowest landing, and the hero standing in the cage at
+// the bottom stop, facing either way, picks it up again: a present that fell
+// out of every reach would leave the level unwinnable.
+TEST_F(ItemsTest, APresentDroppedInALiftLandsWhereTheHeroInTheCageAtItsBottomStopTakesItAgain) {
+    world::LoadLifts();
+    for (const world::lifts& lift : world::LiftList) {
+        const int centred = lift.center - 32;
+        for (int stop = 1; stop <= lift.stops; ++stop) {
+            for (int dir : {0, 1}) {
+                const std::string what = "lift " + std::to_string(lift.id) + " stop " + std::to_string(stop) +
+                                         " facing " + std::to_string(dir);
+                ItemList.clear();
+                DropFrom(centred, lift.Ystops[static_cast<std::size_t>(stop)] - 2);
+                FallPath();
+                ASSERT_EQ(ItemList.size(), 1u) << what;
+                ASSERT_EQ(ItemList[0].falling, 0) << what;
+                actors::HeroX = centred;
+                actors::HeroY = lift.Ystops[static_cast<std::size_t>(lift.stops)] - 2;
+                actors::HeroDir = dir;
+                actors::PickUp();
+                EXPECT_EQ(actors::Carried, 1) << what << ": the present lies at y " << ItemList.front().y;
+            }
+        }
+    }
 }
 
 // An active elf standing with its sprite's corner at (x, y).
@@ -110,12 +138,12 @@ TEST_F(ItemsTest, OnePresentLandingOnTwoElvesScores600) {
 
 TEST_F(ItemsTest, AnElfReachedOnlyInTheLandingFrameIsCrushed) {
     // The present comes down lift 1's shaft and lands with its box on rows
-    // 489-520; an elf whose box starts at row 518 is touched only then.
+    // 428-459; an elf whose box starts at row 457 is touched only then.
     DropFrom(1088, 32);
-    actors::ElfList = {ElfAt(1104 - 14, 518 - 14)};
+    actors::ElfList = {ElfAt(1104 - 14, 457 - 14)};
     std::vector<int> path = FallPath();
-    ASSERT_EQ(path.back(), 489);
-    ASSERT_LT(path[path.size() - 2] + 31, 518 - 1);
+    ASSERT_EQ(path.back(), 428);
+    ASSERT_LT(path[path.size() - 2] + 31, 457 - 1);
     EXPECT_EQ(actors::ElfList[0].Stunned, 240);
     EXPECT_EQ(world::Score, 300);
 }

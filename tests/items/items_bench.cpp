@@ -7,15 +7,13 @@
 #include "actors/effects.h"
 #include "actors/items.h"
 #include "platform/platform.h"
-#include "platform/state_registry.h"
-#include "shell/startup.h"
+#include "tools/bench/scenes.h"
 #include "world/level_tables.h"
 
 namespace {
 
 void StartUp() {
-    platform::ResetAllState();
-    for (const shell::Step& step : shell::StartUpSteps()) step.run();
+    bench::StartUp();
     platform::SelectBlend(platform::BlendMode::Alpha);  // as in play
 }
 
@@ -39,6 +37,21 @@ void BM_BreakingWallFragments(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BreakingWallFragments)->Unit(benchmark::kMicrosecond);
+
+// The arrival poofs of level 2001's 1004 elves, their fragments past their
+// pause: about a tenth of them vanish in the frame.
+void BM_ArrivalFragmentsOfLevel2001(benchmark::State& state) {
+    StartUp();
+    for (int elf = 0; elf < 1004; ++elf) actors::SpawnParticleBurst(40 + elf % 900, 100 + elf % 500, 0);
+    for (actors::particles& p : actors::ParticleList) p.pause = 0;
+    const std::vector<actors::particles> fresh = actors::ParticleList;
+    state.counters["fragments"] = static_cast<double>(fresh.size());
+    for (auto _ : state) {
+        actors::ParticleList = fresh;
+        actors::UpdateParticles();
+    }
+}
+BENCHMARK(BM_ArrivalFragmentsOfLevel2001)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

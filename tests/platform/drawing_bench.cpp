@@ -24,15 +24,15 @@ void Setup() {
     platform::SelectBlend(platform::BlendMode::Alpha);
 }
 
-// One play-like frame: the level and 300 particle fragments (no pacing).
+// One play-like frame: the level and 300 particle fragments (the pacing
+// moves only the virtual clock).
 void BM_BackdropAndParticles(benchmark::State& state) {
     Setup();
     for (auto _ : state) {
         platform::ClearScreen();
         platform::DrawFrame("gfx\\level.png", 0, 0, 0);
         for (int i = 0; i < 300; ++i) platform::DrawFrame("gfx\\poof.png", i * 3 % 1024, i * 7 % 768, i % 64);
-        benchmark::DoNotOptimize(
-            static_cast<platform::HeadlessBackend&>(platform::CurrentBackend()).Capture().argb[0]);
+        platform::ShowFrame();  // the drawing is done when the frame is presented
     }
 }
 BENCHMARK(BM_BackdropAndParticles)->Unit(benchmark::kMillisecond);

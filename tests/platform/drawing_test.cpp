@@ -82,6 +82,19 @@ TEST_F(DrawingTest, TintAndOpacityFollowTheDrawState) {
     EXPECT_NEAR(static_cast<int>(mixed), 0x80 + (0xFF - 0x80) / 4, 2);
 }
 
+// A picture without a see-through pixel is copied rather than blended, which
+// only a white tint at full opacity leaves unchanged.
+TEST_F(DrawingTest, AnOpaquePictureStillTakesTintAndOpacity) {
+    platform::DrawFrame(sheet, 0, 0, 1);  // white at (0, 0)
+    platform::SetDrawAlpha(0.5);
+    platform::DrawFrame("test\\grey.png", 0, 0, 0);
+    EXPECT_NEAR(static_cast<int>(PixelAt(0, 0) & 0xFF), (0xFF + 0x80) / 2, 2) << "half grey over white";
+    platform::SetDrawAlpha(1.0);
+    platform::SetDrawColour(255, 0, 0);
+    platform::DrawFrame("test\\grey.png", 0, 0, 0);
+    EXPECT_EQ(PixelAt(0, 0), 0xFF800000u);
+}
+
 TEST_F(DrawingTest, MaskedModeDrawsNothingBelowHalfOpacity) {
     platform::SelectBlend(platform::BlendMode::Masked);
     platform::SetDrawAlpha(0.4);

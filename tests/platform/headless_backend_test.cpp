@@ -153,6 +153,24 @@ TEST_F(HeadlessTest, FullScreenCentresThePointer) {
     EXPECT_TRUE(headless->FullScreen());
 }
 
+std::vector<bool> switchedTo;
+
+TEST_F(HeadlessTest, AltEnterSwitchesTheScreenAndTellsTheListener) {
+    switchedTo.clear();
+    platform::OnFullScreenSwitched([](bool fullScreen) { switchedTo.push_back(fullScreen); });
+    Start("at 1 press LAlt\nat 1 tap Enter\nat 2 tap Enter\nat 3 release LAlt\nat 3 tap Enter\n");
+    platform::ShowFrame();
+    EXPECT_EQ(platform::KeyHitCount(13), 0);
+    EXPECT_TRUE(headless->FullScreen());
+    platform::ShowFrame();
+    EXPECT_EQ(platform::KeyHitCount(13), 0);
+    EXPECT_FALSE(headless->FullScreen());
+    platform::ShowFrame();
+    EXPECT_EQ(platform::KeyHitCount(13), 1) << "Enter without Alt";
+    EXPECT_EQ(switchedTo, (std::vector<bool>{true, false}));
+    platform::OnFullScreenSwitched(nullptr);
+}
+
 struct BadLine {
     const char* script;
     const char* problem;

@@ -78,4 +78,45 @@ TEST(InputState, ClicksAndCloseRequestAreClearedByTheirQuery) {
     EXPECT_FALSE(in.TakeCloseRequest());
 }
 
+constexpr int kEnter = 13, kLeftAlt = 164, kRightAlt = 165;
+
+TEST(InputState, AltEnterSwitchesTheFullScreenAndIsNoEnter) {
+    for (int alt : {kLeftAlt, kRightAlt}) {
+        platform::InputState in;
+        in.KeyPressed(alt, false);
+        in.KeyPressed(kEnter, false);
+        in.KeyPressed(kEnter, true);  // auto-repeat switches nothing more
+        EXPECT_EQ(in.TakeFullScreenSwitches(), 1) << alt;
+        EXPECT_EQ(in.TakeFullScreenSwitches(), 0) << alt;
+        EXPECT_EQ(in.TakeHits(kEnter), 0) << alt;
+        EXPECT_FALSE(in.IsDown(kEnter)) << alt;
+        in.KeyReleased(kEnter);
+        in.KeyReleased(alt);
+        in.KeyPressed(kEnter, false);
+        EXPECT_EQ(in.TakeHits(kEnter), 1) << "Enter after Alt is let go";
+        EXPECT_EQ(in.TakeFullScreenSwitches(), 0);
+    }
+}
+
+TEST(InputState, AnAltHeldThroughClearKeysStillMakesEnterASwitch) {
+    platform::InputState in;
+    in.KeyPressed(kLeftAlt, false);
+    in.ClearKeys();  // a screen changed while Alt was held
+    in.KeyPressed(kEnter, false);
+    EXPECT_EQ(in.TakeFullScreenSwitches(), 1);
+    EXPECT_EQ(in.TakeHits(kEnter), 0);
+    in.KeyPressed(kEnter, false);
+    in.ClearKeys();
+    EXPECT_EQ(in.TakeFullScreenSwitches(), 1) << "a switch asked for is no key state to clear";
+}
+
+TEST(InputState, AnAltLetGoOfWithoutFocusDoesNotTurnEnterIntoASwitch) {
+    platform::InputState in;
+    in.KeyPressed(kLeftAlt, false);
+    in.FocusChanged();  // released in another window: no release comes
+    in.KeyPressed(kEnter, false);
+    EXPECT_EQ(in.TakeHits(kEnter), 1);
+    EXPECT_EQ(in.TakeFullScreenSwitches(), 0);
+}
+
 }  // namespace

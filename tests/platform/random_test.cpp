@@ -16,6 +16,19 @@ TEST(Random, StatesFollowTheMinimalStandardWith48271) {
     EXPECT_EQ(platform::RandomState(), 1291394886u * 48271ull % 2147483647u);
 }
 
+TEST(Random, EveryStateIsThePreviousTimes48271ModuloTwoToThe31Minus1) {
+    for (std::int32_t seed : {1, 0x7FFFFFFE, 12345}) {
+        platform::SeedRandom(seed);
+        std::uint64_t previous = platform::RandomState();
+        for (int draw = 0; draw < 500000; ++draw) {
+            platform::RandomReal(0.0, 1.0);  // two states
+            std::uint64_t expected = previous * 48271 % 2147483647 * 48271 % 2147483647;
+            ASSERT_EQ(platform::RandomState(), expected) << "seed " << seed << ", draw " << draw;
+            previous = expected;
+        }
+    }
+}
+
 TEST(Random, KnownSequenceAfterASeed) {
     platform::SeedRandom(12345);
     const int expected[] = {11, 80, 66, 51, 31};

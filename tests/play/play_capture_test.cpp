@@ -21,15 +21,26 @@ struct Shot {
     std::string script;
     std::function<void(int frame)> prepare;  // per frame, after the hero is made safe
     std::function<bool()> when;              // the first frame after which this holds is captured
+    int frame = -1;                          // or this frame
+    bool safe = true;                        // elves and minecarts taken away
 };
 
-// The first frame at whose end `when` holds, or -1.
-int FirstFrameWhen(PlayRun run, const Shot& shot) {
+// Each frame: the hero made safe if the shot wants it, then its preparation.
+std::function<void(int)> Prepare(const Shot& shot) {
+    return [&shot](int frame) {
+        if (shot.safe) play_test::KeepHeroSafe();
+        shot.prepare(frame);
+    };
+}
+
+// The shot's frame: its own, or the first at whose end `when` holds; -1 if never.
+int FrameOf(PlayRun run, const Shot& shot) {
+    if (shot.frame >= 0) return shot.frame;
     int found = -1;
+    const auto prepare = Prepare(shot);
     run.onFrame = [&](int frame) {
         if (found < 0 && shot.when()) found = frame;
-        play_test::KeepHeroSafe();
-        shot.prepare(frame);
+        prepare(frame);
     };
     play_test::RunPlay(run);
     return found;
@@ -72,22 +83,21 @@ TEST(PlayCapture, ThePlayScreenAndEveryDialog) {
              if (frame == 1) actors::LevelDone = 1;
          },
          [] { return actors::LevelDone == 1 && world::Level == 1 && world::LevelJinglePlayed == 1; }},
-        {"quit_dialog", "at 3 tap Escape\nafter 1 tap N\n", [](int) {}, [] { return false; }},
+        // The frame shown once Escape is read in frame 3.
+        {"quit_dialog", "at 3 tap Escape\nafter 1 tap N\n", [](int) {}, {}, 3},
+        // Two seconds in: the elves walk their paths, the minecarts roll.
+        {"play_elves_and_carts", "", [](int) {}, {}, 120, false},
     };
     std::filesystem::create_directories("captures");
     for (const Shot& shot : shots) {
         PlayRun run;
         run.script = shot.script;
         run.frameLimit = 400;
-        // The quit dialog is the frame shown once Escape is read in frame 3.
-        const int frame = shot.name == "quit_dialog" ? 3 : FirstFrameWhen(run, shot);
+        const int frame = FrameOf(run, shot);
         ASSERT_GE(frame, 0) << shot.name << " never came";
         run.captures = {frame};
         run.frameLimit = frame + 1;
-        run.onFrame = [&](int f) {
-            play_test::KeepHeroSafe();
-            shot.prepare(f);
-        };
+        run.onFrame = Prepare(shot);
         auto result = play_test::RunPlay(run);
         ASSERT_EQ(result.frameCaptures.count(frame), 1u) << shot.name << ": " << result.message;
         EXPECT_TRUE(platform::WritePngRgb(result.frameCaptures[frame], "captures/" + shot.name + ".png"))

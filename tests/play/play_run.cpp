@@ -21,6 +21,7 @@ shell::HeadlessResult RunPlay(const PlayRun& run) {
     headless.frameLimit = run.frameLimit;
     headless.seed = run.seed;
     headless.onFrame = run.onFrame;
+    headless.draw = run.draw;
     headless.program = [&run] {
         for (const shell::Step& step : shell::StartUpSteps()) step.run();
         if (run.setup) run.setup();

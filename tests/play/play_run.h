@@ -20,6 +20,7 @@ struct PlayRun {
     int frameLimit = 3000;
     int seed = 1;
     bool fromMenu = false;  // run the main menu (PLAY leads to the game) instead of PlayGame
+    bool draw = true;       // false: nothing drawn, the same play at the cost of its logic
 };
 
 shell::HeadlessResult RunPlay(const PlayRun& run);

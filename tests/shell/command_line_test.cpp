@@ -21,8 +21,8 @@ TEST(CommandLine, AnswersVersionAndHelpAndRefusesTheRest) {
     };
     const Case cases[] = {
         {{"--version"}, 0, "snatchkin 1.1\n", ""},
-        {{"--help"}, 0, "usage: snatchkin [--help | --version]\n", ""},
-        {{"-h"}, 0, "usage: snatchkin [--help | --version]\n", ""},
+        {{"--help"}, 0, "usage: snatchkin [--help | --version | --record FILE]\n", ""},
+        {{"-h"}, 0, "usage: snatchkin [--help | --version | --record FILE]\n", ""},
         {{"--fullscreen"}, 2, "", "snatchkin: unknown option --fullscreen (--help lists the options)\n"},
         {{"level2.dat"}, 2, "", "snatchkin: unknown option level2.dat (--help lists the options)\n"},
         {{"--version", "--help"}, 2, "", "snatchkin: unexpected --help after --version\n"},

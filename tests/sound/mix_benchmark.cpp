@@ -6,22 +6,17 @@
 
 #include <vector>
 
-#include "assets/asset_table.h"
 #include "assets/registry.h"
 #include "services/audio/audio_engine.h"
+#include "tools/bench/scenes.h"
 
 namespace {
 
 void BM_MixOneSecondOfTenStreams(benchmark::State& state) {
     if (!assets::RegisterEmbeddedAssets()) return state.SkipWithError("the embedded asset pack is damaged");
-    const char* names[] = {"snd\\Music1menu-loop.ogg",    "snd\\Music2ingame1-loop.ogg",
-                           "snd\\Music2ingame2-loop.ogg", "snd\\Music2ingame3-loop.ogg",
-                           "snd\\Music2ingame4-loop.ogg", "snd\\Poof.ogg",
-                           "snd\\teleport.ogg",           "snd\\DeadSND.ogg",
-                           "snd\\SnowStep1SND.ogg",       "snd\\DingSND.ogg"};
-    services::audio::AudioEngine engine(100, services::audio::Backend::Headless);
+    services::audio::AudioEngine engine(bench::kVoices, services::audio::Backend::Headless);
     int voice = 1;
-    for (const char* n : names)
+    for (std::string_view n : bench::TenStreams())
         engine.Play(voice++, services::audio::OpenSoundData(*assets::Lookup(n)), true, 0.3f);
     std::vector<float> buffer(2 * 1024);
     for (auto _ : state) {
@@ -35,8 +30,8 @@ BENCHMARK(BM_MixOneSecondOfTenStreams)->Unit(benchmark::kMillisecond);
 // codebooks) and decoding its first packets. Footsteps start every 11 frames.
 void BM_StartAFootstep(benchmark::State& state) {
     if (!assets::RegisterEmbeddedAssets()) return state.SkipWithError("the embedded asset pack is damaged");
-    services::audio::AudioEngine engine(100, services::audio::Backend::Headless);
-    auto sound = services::audio::OpenSoundData(*assets::Lookup("snd\\SnowStep1SND.ogg"));
+    services::audio::AudioEngine engine(bench::kVoices, services::audio::Backend::Headless);
+    auto sound = services::audio::OpenSoundData(*assets::Lookup(bench::kFootstep));
     std::vector<float> buffer(2 * 64);
     for (auto _ : state) {
         engine.Play(14, sound, false, 1.0f);

@@ -79,19 +79,24 @@ TEST_F(MixerTest, MonoSoundsPlayOnBothSidesAndOtherRatesAreResampled) {
     EXPECT_FALSE(engine.IsPlaying(*poof));
 }
 
-TEST_F(MixerTest, LoopedStreamGoesOnFromItsFirstSampleWithoutAGap) {
-    auto ref = Reference("snd\\Music2ingame3-loop.ogg");
-    engine.Play(28, Load("snd\\Music2ingame3-loop.ogg"), true, 1.0f);
-    const int extra = 4096;
-    std::vector<float> out;
-    for (long done = 0; done < ref.frames + extra; done += 1024) {
-        auto chunk = Mix(1024);  // the loop point falls inside a mix buffer
-        out.insert(out.end(), chunk.begin(), chunk.end());
-    }
-    for (int k = 0; k < extra; ++k) {
-        ASSERT_NEAR(out[2 * (ref.frames + k)], ref.left[k], 1e-6) << "frame " << k << " of the second pass";
-        ASSERT_NEAR(out[2 * (ref.frames + k) + 1], ref.right[k], 1e-6)
-            << "frame " << k << " of the second pass";
+// Music is decoded while it plays; an effect was decoded whole when opened.
+TEST_F(MixerTest, LoopedSoundGoesOnFromItsFirstSampleWithoutAGap) {
+    for (std::string_view name : {"snd\\Music2ingame3-loop.ogg", "snd\\SnowStep1SND.ogg"}) {
+        EXPECT_EQ(Load(name)->decoded.empty(), name.find("Music") != std::string_view::npos) << name;
+        auto ref = Reference(name);
+        engine.Play(28, Load(name), true, 1.0f);
+        const int extra = 4096;
+        std::vector<float> out;
+        for (long done = 0; done < 2 * ref.frames + extra; done += 1024) {
+            auto chunk = Mix(1024);  // the loop point falls inside a mix buffer
+            out.insert(out.end(), chunk.begin(), chunk.end());
+        }
+        for (long pass : {1, 2})
+            for (int k = 0; k < extra; ++k) {
+                ASSERT_NEAR(out[2 * (pass * ref.frames + k)], ref.left[k], 1e-6) << name << " frame " << k;
+                ASSERT_NEAR(out[2 * (pass * ref.frames + k) + 1], ref.right[k], 1e-6)
+                    << name << " frame " << k;
+            }
     }
 }
 

@@ -1,0 +1,128 @@
+// A game played in the real window with --record, on a virtual X display
+// with real key presses, replays headless from the settings it started from
+// to the same state at its end.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "shell/headless_run.h"
+#include "tests/settings/settings_bytes.h"
+#include "tests/temp_path.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Shell(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool OnPath(const std::string& tool) { return Shell("command -v " + tool + " >/dev/null 2>&1") == 0; }
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// An X server of the test's own on a free display number, stopped with the test.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const fs::path& dir) {
+        Shell("Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + (dir / "display").string() +
+              " >/dev/null 2>&1 & echo $! >" + (dir / "xvfb.pid").string());
+        pid_ = std::atoi(ReadAll(dir / "xvfb.pid").c_str());
+        // The server writes its number once it takes connections.
+        for (int tries = 0; tries < 100 && number_.empty(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::string text = ReadAll(dir / "display");
+            if (text.find('\n') != std::string::npos) number_ = text.substr(0, text.find('\n'));
+        }
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
+    }
+    std::string Name() const { return number_.empty() ? "" : ":" + number_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string number_;
+};
+
+// The player's settings: a name of his own and D to go right.
+std::string PlayersSettings() {
+    std::string bytes =
+        settings_test::Integers({37, 'D', 38, 40, 162, 1, 1, 0, 0}) + settings_test::Line("Rudolph");
+    for (int row = 0; row < 10; ++row)
+        bytes += settings_test::Line("..........") + settings_test::Line("-") + settings_test::Line("-") +
+                 settings_test::Line(" ");
+    return bytes;
+}
+
+// The player's game: Alt+Enter to the full screen, PLAY, Normal, past the
+// story, D held a moment, Escape and Y back to the menu, Escape and Y out of
+// the game. The pauses let each screen come up.
+constexpr const char* kKeys =
+    "sleep 2 key alt+Return sleep 1 key Return sleep 0.6 key Return sleep 0.6 key space sleep 1 "
+    "keydown d sleep 0.5 keyup d sleep 0.4 key Escape sleep 0.6 key y sleep 1 key Escape sleep 0.6 key y";
+
+TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+    fs::path dir = testing_support::TempPathForThisTest("recorded_game");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "window");
+    fs::create_directories(dir / "headless");
+    std::ofstream(dir / "window" / "settings.dat", std::ios::binary) << PlayersSettings();
+    VirtualDisplay display(dir);
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+
+    fs::path recording = dir / "recording.txt";
+    std::string play = "cd " + (dir / "window").string() + " && export DISPLAY=" + display.Name() +
+                       " SDL_AUDIODRIVER=dummy && { timeout 60 " + SNATCHKIN_GAME + " --record " +
+                       recording.string() + " 2>" + (dir / "game.log").string() +
+                       " & game=$!; window=$(timeout 30 xdotool search --sync --name Snatchkin | head -1)" +
+                       " && xdotool windowfocus --sync $window " + kKeys + "; wait $game; }";
+    ASSERT_EQ(Shell(play), 0) << "the game did not end well: " << ReadAll(dir / "game.log");
+
+    std::string text = ReadAll(recording);
+    std::smatch options;
+    std::regex header("^# snatchkin-headless --seed (\\d+) --frames (\\d+)\n");
+    ASSERT_TRUE(std::regex_search(text, options, header)) << text;
+    std::string windowDump;
+    const std::string endMark = "# the state at the end:\n";
+    ASSERT_NE(text.find(endMark), std::string::npos) << text;
+    std::istringstream lines(text.substr(text.find(endMark) + endMark.size()));
+    for (std::string line; std::getline(lines, line);) windowDump += line.substr(2) + "\n";
+
+    // The replay runs in a process of its own, as a bug report's would: this
+    // test binary registers state of its own that the game's dump lacks.
+    fs::copy_file(recording.string() + ".settings.dat", dir / "headless" / "settings.dat");
+    std::string replay = std::string(SNATCHKIN_HEADLESS) + " --seed " + options[1].str() + " --frames " +
+                         options[2].str() + " --script " + recording.string() + " --dir " +
+                         (dir / "headless").string() + " --dump " + (dir / "replay.txt").string() + " 2>" +
+                         (dir / "replay.log").string();
+    ASSERT_EQ(Shell(replay), 0) << ReadAll(dir / "replay.log");
+    std::string shown = std::to_string(std::stoi(options[2]) - 1) + " frames shown";
+    EXPECT_EQ(ReadAll(dir / "replay.log"), "snatchkin-headless: the program ended (" + shown + ")\n");
+    EXPECT_EQ(ReadAll(dir / "replay.txt"), windowDump) << text;
+    // The keys reached the game: the full screen, a walk with the player's
+    // key, a game left for the menu.
+    EXPECT_EQ(shell::DumpValue(windowDump, "FullScreen"), "1");
+    EXPECT_EQ(shell::DumpValue(windowDump, "PlayerName"), "Rudolph");
+    EXPECT_GT(std::stoi(shell::DumpValue(windowDump, "HeroX").value_or("0")), 84);
+    EXPECT_EQ(shell::DumpValue(windowDump, "GameState"), "5");
+    EXPECT_EQ(ReadAll(dir / "window" / "settings.dat"), ReadAll(dir / "headless" / "settings.dat"));
+    fs::remove_all(dir);
+}
+
+}  // namespace
