@@ -39,7 +39,7 @@ constexpr int kCheckpointEvery = 120;
 constexpr int kStuckFrames = 4500;
 constexpr int kProgressEvery = 30;      // frames between looks at the progress
 constexpr int kBonusFloor = 600;        // a time bonus this low loses the line
-constexpr long kLostBeforeALife = 250;  // lines lost without getting further before a life is given up
+constexpr long kLostBeforeALife = 120;  // lines lost without getting further before a life is given up
 
 // The default controls by bit, as the script names them.
 constexpr struct {

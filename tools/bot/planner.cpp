@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "actors/elves.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "assets/asset_names.h"
@@ -23,7 +24,9 @@ constexpr int kPresent = 1, kBigPresent = 2, kAxe = 3;
 // An axe brought to the wall must last five blows: about 40 of its life each.
 constexpr int kAxeLifeForWall = 215;
 constexpr int kLiftPause = 240;      // frames a lift waits at a stop
-constexpr int kLiftRound = 6000;     // longer than any lift's round trip
+constexpr int kLiftRound = 6000;
+constexpr int kLongWait = 150;  // frames of waiting for a lift that an elf could use to corner him
+constexpr int kElfWatch = 500;  // how far along his floor an elf counts     // longer than any lift's round trip
 constexpr int kClearWayFrames = 15;  // frames a clear way is followed before it is looked for again
 
 bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
@@ -114,13 +117,37 @@ bool RideEndsClear(const Edge& e, Spot end, int t) {
 
 // Frames until the lift serves the edge, as it goes round (a ride only where
 // its end is clear).
+// Stepping onto the cage t frames from now (it waiting as `lift`), the ride it
+// then gives ends clear.
+bool BoardingClear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t) {
+    for (const Edge& ride : map.edges[static_cast<std::size_t>(e.to)])
+        if (ride.move == Move::Ride && ride.lift == e.lift && ride.up == (lift.dir == 1))
+            return RideEndsClear(ride, map.spots[static_cast<std::size_t>(ride.to)], t + lift.pause);
+    return true;
+}
+
+bool Clear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t) {
+    if (e.move == Move::Ride) return RideEndsClear(e, map.spots[static_cast<std::size_t>(e.to)], t);
+    return e.cost != kLiftWait || BoardingClear(map, e, lift, t);
+}
+
+// An elf on his floor, near enough to come up to him while he waits at a shaft.
+bool ElfOnFloor() {
+    for (const actors::elfs& elf : actors::ElfList)
+        if (elf.Stunned == 0 && std::abs(elf.Ypos - actors::HeroY) < 40 &&
+            std::abs(elf.Xpos - actors::HeroX) < kElfWatch)
+            return true;
+    return false;
+}
+
 int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true) {
     world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
-    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
-        if (LiftServes(lift, e, actors::HeroY) &&
-            (!clearOnly || e.move != Move::Ride ||
-             RideEndsClear(e, map.spots[static_cast<std::size_t>(e.to)], t)))
-            return t;
+    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift)) {
+        if (!LiftServes(lift, e, actors::HeroY) || (clearOnly && !Clear(map, e, lift, t))) continue;
+        // A long wait with an elf about is no wait at all: he would be cornered.
+        if (clearOnly && t > kLongWait && ElfOnFloor()) return kFar;
+        return t;
+    }
     return kFar;
 }
 

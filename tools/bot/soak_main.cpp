@@ -46,7 +46,8 @@ std::vector<std::string> KeptGames(const fs::path& folder) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream all;
         all << in.rdbuf();
-        scripts.push_back(all.str());
+        // A kept game is headed by the options that replay it.
+        if (all.str().starts_with("# snatchkin-headless ")) scripts.push_back(all.str());
     }
     return scripts;
 }
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> kept = KeptGames(keptFolder);
     bot::HeroMaps maps = bot::BuildMaps();
-    long played = 0, firstGameKb = 0;
+    long played = 0, firstGameKb = 0, highestKb = 0;
     int games = 0, levels = 0, lives = 0;
     for (long seed = firstSeed; played < frames; ++seed) {
         const bool replay = !kept.empty() && games % 2 == 1;
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
         levels += game.level - 1;
         lives += game.livesLost;
         if (games == 1) firstGameKb = ResidentKb();
+        highestKb = std::max(highestKb, ResidentKb());
         std::cout << "game " << games << " (" << game.what << ", seed " << seed << "): " << game.frames
                   << " frames, level " << game.level << ", " << game.livesLost << " lives lost, resident "
                   << ResidentKb() / 1024 << " MB" << std::endl;
@@ -124,6 +126,6 @@ int main(int argc, char** argv) {
     std::cout << "soak: " << played << " frames (" << played / 3600 << " minutes of game time), " << games
               << " games, " << levels << " levels completed, " << lives << " lives lost; resident memory "
               << firstGameKb / 1024 << " MB after the first game, " << ResidentKb() / 1024
-              << " MB at the end\n";
+              << " MB at the end, " << highestKb / 1024 << " MB at the most between games\n";
     return 0;
 }
