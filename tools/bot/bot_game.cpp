@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "shell/headless_run.h"
 #include "shell/startup.h"
+#include "tools/bot/elf_forecast.h"
 #include "tools/bot/planner.h"
 #include "tools/bot/search.h"
 #include "world/game_progress.h"
@@ -23,11 +24,12 @@
 namespace bot {
 namespace {
 
-// The player's first screens: keep the name, PLAY, the difficulty as it
-// stands (Normal), and a key for the story.
+// The player's first screens: keep the name, PLAY, Easy (he keeps his pace
+// with a load, so fewer elves meet him on the way), and a key for the story.
 constexpr const char* kFrontEnd =
     "at 0 tap Enter\n"
     "at 10 tap Enter\n"
+    "after 5 tap Left\n"
     "after 5 tap Enter\n"
     "idle tap Space\n";
 constexpr int kQuitAnswerDelay = 30;  // frames of the quit dialog before Y
@@ -102,7 +104,8 @@ class Player {
 public:
     // Plays on from a stage already won: its lines are the start of the script.
     Player(const HeroMaps& maps, const BotOptions& options, Search* search, const Stage& start)
-        : planner_(maps),
+        : maps_(maps),
+          planner_(maps),
           options_(options),
           search_(search),
           random_(static_cast<unsigned>(options.seed)),
@@ -128,7 +131,11 @@ private:
     }
     Stage Won() const;
 
+    bool Foresee(int frame);
+
+    const HeroMaps& maps_;
     Planner planner_;
+    ElfForecast forecast_;
     BotOptions options_;
     Search* search_;       // null: no backtracking
     std::mt19937 random_;  // the soak's bursts only
@@ -178,6 +185,10 @@ void Player::Press(int frame, Controls c) {
 void Player::Checkpoint(int frame) {
     nextCheckpoint_ = frame + kCheckpointEvery;
     planner_.Prepare();
+    if (frame > search_->Furthest())
+        Say("frame " + std::to_string(frame) + ": furthest yet, " +
+            std::to_string(planner_.Progress() / -100'000) + " errands left, " +
+            std::to_string(world::Lives) + " lives");
     bool canSwap = planner_.CurrentErrand() == Errand::FetchPresent;
     std::vector<Way> ways;
     for (const Way& way : kWays)
@@ -240,7 +251,19 @@ void Player::RandomBurst() {
     for (int i = 0; i < kBurstFrames; ++i) committed_.push_back({held, tap(random_) == 0});
 }
 
+// The elves' forecast, kept while he stands, walks or climbs (elsewhere his
+// place cannot simply be moved out of their reach). True in the forecast copy.
+bool Player::Foresee(int frame) {
+    if (!forecast_.Ready()) forecast_.FindHidingPlaces(maps_.For(3, true));
+    planner_.Foresee(&forecast_, frame);
+    if (actors::RidingLift != 0 || actors::InCart != 0 || actors::Hanging != 0 || actors::HangPhase != 0 ||
+        actors::Falling != 0 || actors::PushingBarrow != 0 || frame + 2 >= options_.frameLimit)
+        return false;
+    return forecast_.Keep(frame, [&] { Press(frame + 1, {}); });
+}
+
 void Player::Play(int frame) {
+    if (Foresee(frame)) return;
     if (search_) {
         // While a lift carries him every way plays the same: wait till it lets go.
         if (frame >= nextCheckpoint_ && actors::RidingLift == 0) Checkpoint(frame);
@@ -273,6 +296,7 @@ void Player::Quit(int frame) {
 }
 
 void Player::OnFrame(int frame) {
+    if (forecast_.Record(frame + 2 >= options_.frameLimit)) return;
     if (over_ && frame + 1 >= endFrame_)
         throw platform::RunStopped{platform::RunStopped::Reason::FrameLimit, message_};
     if (over_) return;

@@ -10,7 +10,7 @@
 namespace bot {
 namespace {
 
-constexpr int kBeam = 300;        // places kept per frame, the nearest the target
+constexpr int kBeam = 600;        // places kept per frame, the nearest the target
 constexpr int kRideExposed = 64;  // frames of a ride in which he still stands in reach of his floor
 
 struct Node {

@@ -53,8 +53,9 @@ bool CartHits(const HeroPlace& place, int heroRow, int cartX, int cartY) {
     return !spared && Touches(heroRow + 5 * place.dir, assets::kMinecartSheet, 0, cartX - s.x, cartY - s.y);
 }
 
-Hazards Hazards::Now() {
+Hazards Hazards::Now(const ElfForecast* forecast, int frame) {
     Hazards h;
+    h.exactElves_ = forecast && !forecast->At(frame, 1).empty();
     h.heroRow_ = actors::AxeRowBase;
     std::vector<world::carts> carts = world::CartList;
     h.lifts_.push_back(world::LiftList);
@@ -73,6 +74,11 @@ Hazards Hazards::Now() {
         for (world::lifts& lift : lifts) MoveLift(lift);
         h.lifts_.push_back(std::move(lifts));
         std::vector<Mover>& elvesNow = h.elves_.emplace_back();
+        if (h.exactElves_) {
+            for (const ElfPlace& elf : forecast->At(frame, t + 1))
+                elvesNow.push_back({elf.x, elf.y, elf.picture});
+            continue;
+        }
         if (t > kElvesAhead) continue;
         for (std::size_t i = 0; i < elves.size(); ++i) {
             const actors::elfs& elf = actors::ElfList[i];
@@ -92,6 +98,10 @@ bool Hazards::HitsAfterUpdates(const HeroPlace& place, int t) const {
         if (CartHits(place, heroRow_, cart.x, cart.y)) return true;
     for (const Mover& elf : elves_[static_cast<std::size_t>(t)]) {
         if (elf.frame < 0 || !platform::RectsOverlap(s.x, s.y, 64, 64, elf.x, elf.y, 64, 64)) continue;
+        if (exactElves_) {
+            if (Touches(heroFrame, assets::kElfSheet, elf.frame, elf.x - s.x, elf.y - s.y)) return true;
+            continue;
+        }
         // Any step of its walk: which one it shows then is not worth predicting.
         for (int step = 0; step < 4; ++step)
             if (Touches(heroFrame, assets::kElfSheet, elf.frame + step, elf.x - s.x, elf.y - s.y))

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "tools/bot/elf_forecast.h"
 #include "tools/bot/hero_map.h"
 #include "world/lifts.h"
 
@@ -27,8 +28,9 @@ public:
     static constexpr int kAhead = 240;
     static constexpr int kElvesAhead = 60;
 
-    // Taken from the game as it stands.
-    static Hazards Now();
+    // Taken from the game as it stands at `frame`, the elves from the
+    // forecast where there is one.
+    static Hazards Now(const ElfForecast* forecast, int frame);
 
     // How many of the places, frame by frame, he passes unharmed (all of
     // them: kAhead). The last place holds for the frames after it.
@@ -50,6 +52,7 @@ private:
     std::vector<std::vector<Mover>> elves_;         // by frame ahead, then by elf
     std::vector<std::vector<world::lifts>> lifts_;  // by frame ahead from now, then by lift
     int heroRow_ = 0;                               // his picture row: with or without the axe
+    bool exactElves_ = false;                       // elves_ holds the pictures they show
 };
 
 }  // namespace bot

@@ -23,10 +23,12 @@ constexpr int kWallX = 823, kWallY = 560;  // where he stands to chop at the wal
 constexpr int kPresent = 1, kBigPresent = 2, kAxe = 3;
 // An axe brought to the wall must last five blows: about 40 of its life each.
 constexpr int kAxeLifeForWall = 215;
-constexpr int kLiftPause = 240;      // frames a lift waits at a stop
+constexpr int kLiftPause = 240;  // frames a lift waits at a stop
 constexpr int kLiftRound = 6000;
-constexpr int kLongWait = 150;  // frames of waiting for a lift that an elf could use to corner him
-constexpr int kElfWatch = 500;  // how far along his floor an elf counts     // longer than any lift's round trip
+constexpr int kCornerLook = 900;     // frames along his way looked at for a wait at a shaft
+constexpr int kCornerMargin = 90;    // pixels and frames to spare between an elf and him there
+constexpr int kCornerSlack = 24;     // pixels round him an elf foreseen counts as reaching him
+constexpr int kKeepAway = 300;       // frames a shaft found a trap is kept away from
 constexpr int kClearWayFrames = 15;  // frames a clear way is followed before it is looked for again
 
 bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
@@ -131,21 +133,28 @@ bool Clear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t) {
     return e.cost != kLiftWait || BoardingClear(map, e, lift, t);
 }
 
-// An elf on his floor, near enough to come up to him while he waits at a shaft.
-bool ElfOnFloor() {
-    for (const actors::elfs& elf : actors::ElfList)
-        if (elf.Stunned == 0 && std::abs(elf.Ypos - actors::HeroY) < 40 &&
-            std::abs(elf.Xpos - actors::HeroX) < kElfWatch)
-            return true;
+// An elf on the floor of `at` that could walk up to him there within
+// `frames`: elves turn at junctions, so any within reach counts.
+bool ElfWithinReach(const std::vector<ElfPlace>& elves, Spot at, int frames) {
+    for (const ElfPlace& elf : elves)
+        if (std::abs(elf.y - at.y) < 40 && std::abs(elf.x - at.x) < frames + kCornerMargin) return true;
     return false;
+}
+
+// Frames he would wait at the shaft for the edge's lift, arriving there from
+// floor y `after` frames from now.
+int LiftWaitAfter(const Edge& e, int y, int after) {
+    world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
+    for (int t = 0; t < after; ++t) MoveLift(lift);
+    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
+        if (LiftServes(lift, e, y)) return t;
+    return kFar;
 }
 
 int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true) {
     world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
     for (int t = 0; t < kLiftRound; ++t, MoveLift(lift)) {
         if (!LiftServes(lift, e, actors::HeroY) || (clearOnly && !Clear(map, e, lift, t))) continue;
-        // A long wait with an elf about is no wait at all: he would be cornered.
-        if (clearOnly && t > kLongWait && ElfOnFloor()) return kFar;
         return t;
     }
     return kFar;
@@ -246,7 +255,8 @@ void Planner::ForgetOtherLevels() {
 const DistanceField& Planner::ItemField(int item, const HeroMap& map) {
     ForgetOtherLevels();
     const actors::items& it = actors::ItemList[static_cast<std::size_t>(item)];
-    std::string key = "item/" + std::to_string(map.speed) + (map.wallStands ? "w" : "o");
+    std::string key =
+        "item/" + std::to_string(map.speed) + (map.wallStands ? "w" : "o") + "/" + std::to_string(avoidLift_);
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
         const actors::items& other = actors::ItemList[i];
         if (!Near(it, other)) continue;
@@ -255,7 +265,10 @@ const DistanceField& Planner::ItemField(int item, const HeroMap& map) {
     }
     auto found = fields_.find(key);
     if (found != fields_.end()) return found->second;
-    return fields_.emplace(key, FieldTo(map, [item](Spot s) { return PicksUp(s, item); })).first->second;
+    return fields_
+        .emplace(key, FieldTo(
+                          map, [item](Spot s) { return PicksUp(s, item); }, avoidLift_))
+        .first->second;
 }
 
 // The wanted item nearest to him on his graph, -1 for none within reach.
@@ -316,7 +329,8 @@ void Planner::Prepare() {
 const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
     ForgetOtherLevels();
     std::string key = std::to_string(static_cast<int>(errand)) + "/" + std::to_string(map.speed) +
-                      (map.wallStands ? "w" : "o") + "/" + std::to_string(actors::BarrowX);
+                      (map.wallStands ? "w" : "o") + "/" + std::to_string(actors::BarrowX) + "/" +
+                      std::to_string(avoidLift_);
     if (errand == Errand::DropAxe)
         for (const actors::items& it : actors::ItemList)
             key += ";" + std::to_string(it.x) + "," + std::to_string(it.y) + "," + std::to_string(it.falling);
@@ -337,7 +351,7 @@ const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
             target = AtBarrowHandles;
             break;
     }
-    return fields_.emplace(key, FieldTo(map, target)).first->second;
+    return fields_.emplace(key, FieldTo(map, target, avoidLift_)).first->second;
 }
 
 // One step down the field, a step onto a cage costing the wait for it;
@@ -387,7 +401,7 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
 // Where the way on runs into a minecart or an elf within the next seconds,
 // a way clear of them instead.
 Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) {
-    Hazards hazards = Hazards::Now();
+    Hazards hazards = Hazards::Now(forecast_, frame_);
     std::vector<HeroPlace> standing{{field.map->spots[static_cast<std::size_t>(spot)], actors::HeroDir}};
     if (hazards.SafeFrames(planned.held ? Following(field, spot) : standing) == Hazards::kAhead) {
         clearWay_.clear();
@@ -423,6 +437,71 @@ Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {
     }
 }
 
+// Whether an elf could come up to him waiting at `at` from `arrive` to
+// `leave` frames from now: exactly as far as the elves are foreseen, roughly
+// after that.
+bool Planner::ElfCouldCorner(Spot at, int arrive, int leave) const {
+    int seen = 0;
+    for (int t = 1; forecast_ && t <= leave; ++t) {
+        const std::vector<ElfPlace>& elves = forecast_->At(frame_, t);
+        if (elves.empty()) break;
+        seen = t;
+        if (t < arrive) continue;
+        for (const ElfPlace& elf : elves)
+            if (elf.picture >= 0 && std::abs(elf.x - at.x) < 64 + kCornerSlack && std::abs(elf.y - at.y) < 48)
+                return true;
+    }
+    if (seen >= leave) return false;
+    if (seen > 0) return ElfWithinReach(forecast_->At(frame_, seen), at, leave - seen);
+    std::vector<ElfPlace> now;
+    for (const actors::elfs& elf : actors::ElfList) now.push_back({elf.Xpos, elf.Ypos, 0});
+    return ElfWithinReach(now, at, leave);
+}
+
+// The lift his way waits for next, if an elf could corner him at its shaft
+// before it comes; -1 otherwise.
+int Planner::CorneringLift(const DistanceField& field, int spot) {
+    const HeroMap& map = *field.map;
+    for (int t = 0; t < kCornerLook && field.distance[static_cast<std::size_t>(spot)] > 0; ++t) {
+        const Edge* best = nullptr;
+        for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
+            int d = field.distance[static_cast<std::size_t>(e.to)];
+            if (d != kFar &&
+                (!best || d + e.cost < field.distance[static_cast<std::size_t>(best->to)] + best->cost))
+                best = &e;
+        }
+        if (!best) return -1;
+        if (best->lift >= 0) {
+            Spot at = map.spots[static_cast<std::size_t>(spot)];
+            int wait = LiftWaitAfter(*best, at.y, t);
+            return ElfCouldCorner(at, t, t + wait) ? best->lift : -1;
+        }
+        spot = best->to;
+    }
+    return -1;
+}
+
+// His way, round a shaft where an elf could corner him while he waits, when
+// there is another way.
+const DistanceField& Planner::AvoidingCorners(Errand errand, const HeroMap& map, int spot) {
+    const DistanceField& field = FieldAt(errand, map, spot);
+    if (field.Empty() || field.distance[static_cast<std::size_t>(spot)] == kFar) return field;
+    // Once a shaft is found a trap he keeps away from it a while: going back
+    // as soon as the elf looks far enough would only take him to and fro.
+    if (keepAwayFrames_ > 0) {
+        --keepAwayFrames_;
+    } else {
+        keepAwayLift_ = CorneringLift(field, spot);
+        if (keepAwayLift_ >= 0) keepAwayFrames_ = kKeepAway;
+    }
+    if (keepAwayLift_ < 0) return field;
+    avoidLift_ = keepAwayLift_;
+    const DistanceField& around = FieldAt(errand, map, spot);
+    avoidLift_ = -1;
+    if (around.Empty() || around.distance[static_cast<std::size_t>(spot)] == kFar) return field;
+    return around;
+}
+
 Controls Planner::Decide() {
     if (actors::RidingLift != 0 || actors::InCart != 0 || actors::Hanging != 0) return {};
     Errand errand = CurrentErrand();
@@ -431,7 +510,7 @@ Controls Planner::Decide() {
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
     if (spot < 0) return {};
-    const DistanceField& field = FieldAt(errand, map, spot);
+    const DistanceField& field = AvoidingCorners(errand, map, spot);
     if (field.Empty()) return {};
     int d = field.distance[static_cast<std::size_t>(spot)];
     if (d == 0) return ActAtTarget(errand, map, spot);

@@ -12,6 +12,7 @@
 
 #include "tools/bot/clear_way.h"
 #include "tools/bot/distance_field.h"
+#include "tools/bot/elf_forecast.h"
 #include "tools/bot/hero_map.h"
 
 namespace bot {
@@ -31,6 +32,11 @@ public:
     explicit Planner(const HeroMaps& maps) : maps_(maps) {}
 
     Errand CurrentErrand();
+    // The frame about to be decided, and what is foreseen of the elves.
+    void Foresee(const ElfForecast* forecast, int frame) {
+        forecast_ = forecast;
+        frame_ = frame;
+    }
     Controls Decide();
     // Higher is better: errands left, then the distance to the current one.
     std::int64_t Progress();
@@ -56,11 +62,18 @@ private:
     Controls ActAtTarget(Errand errand, const HeroMap& map, int spot);
     Controls StepAlong(const DistanceField& field, int spot);
     Controls Dodge(Controls planned, const DistanceField& field, int spot);
+    bool ElfCouldCorner(Spot at, int arrive, int leave) const;
+    int CorneringLift(const DistanceField& field, int spot);
+    const DistanceField& AvoidingCorners(Errand errand, const HeroMap& map, int spot);
 
     const HeroMaps& maps_;
     std::map<std::string, DistanceField> fields_;  // by errand, graph and what lies where
     std::map<std::int64_t, bool> behindWall_;      // by item position
     int fieldsLevel_ = -1;
+    const ElfForecast* forecast_ = nullptr;
+    int frame_ = 0;
+    int avoidLift_ = -1;  // while set, fields leave that lift out
+    int keepAwayLift_ = -1, keepAwayFrames_ = 0;
     std::vector<std::int64_t> avoided_;  // positions of presents left for now
     // A way clear of carts and elves, followed while it holds and looked for
     // again now and then (the elves do not keep to what was foreseen).

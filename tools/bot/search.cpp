@@ -59,6 +59,8 @@ long Search::CopiesStarted() const { return shared_->copies; }
 
 long Search::LostSinceFurthest() const { return shared_->lostSince; }
 
+int Search::Furthest() const { return shared_->furthest; }
+
 int Search::Branch(int frame, int ways) {
     std::fflush(nullptr);  // a copy must not write this process's buffered output again
     if (frame > shared_->furthest) {

@@ -42,6 +42,7 @@ public:
     std::string Result() const;  // in the root, after kWon
     long CopiesStarted() const;
     long LostSinceFurthest() const;  // lines lost since any line got further
+    int Furthest() const;            // the latest checkpoint any line has reached
 
 private:
     struct Shared;
