@@ -41,7 +41,7 @@ constexpr int kCheckpointEvery = 120;
 constexpr int kStuckFrames = 4500;
 constexpr int kProgressEvery = 30;      // frames between looks at the progress
 constexpr int kBonusFloor = 600;        // a time bonus this low loses the line
-constexpr long kLostBeforeALife = 120;  // lines lost without getting further before a life is given up
+constexpr long kLostBeforeALife = 200;  // lines lost without getting further before a life is given up
 
 // The default controls by bit, as the script names them.
 constexpr struct {
@@ -57,8 +57,8 @@ struct Way {
     std::uint8_t held = 0;  // held while waiting
     bool otherPresent = false;
 };
-constexpr Way kWays[] = {{0, 0, false},   {40, 0, false},     {0, 0, true},
-                         {120, 0, false}, {60, kLeft, false}, {60, kRight, false}};
+constexpr Way kWays[] = {{0, 0, false},   {40, 0, false},  {0, 0, true},         {120, 0, false},
+                         {240, 0, false}, {60, kLeft, false}, {60, kRight, false}};
 
 platform::HeadlessBackend& Backend() {
     return dynamic_cast<platform::HeadlessBackend&>(platform::CurrentBackend());

@@ -100,20 +100,40 @@ int Count(int type) {
 
 // Whether, taking the ride in t frames, he waits out the pause at its end
 // clear of the minecarts (a rail may end in a shaft).
-bool RideEndsClear(const Edge& e, Spot end, int t) {
-    const int arrival = t + e.cost - kLiftWait;
-    std::vector<world::carts> carts = world::CartList;
-    for (int frame = 0; frame <= arrival + kLiftPause; ++frame) {
+// The minecarts frame by frame from now on (entry f: after f + 1 frames),
+// worked out once for the carts as they stand and lengthened as asked.
+const std::vector<std::vector<world::carts>>& CartsAhead(int frames) {
+    static std::vector<world::carts> from;
+    static std::vector<std::vector<world::carts>> ahead;
+    bool same = from.size() == world::CartList.size();
+    for (std::size_t i = 0; same && i < from.size(); ++i)
+        same = from[i].xpos == world::CartList[i].xpos && from[i].speed == world::CartList[i].speed;
+    if (!same) {
+        from = world::CartList;
+        ahead.clear();
+    }
+    while (static_cast<int>(ahead.size()) < frames) {
+        std::vector<world::carts> carts = ahead.empty() ? from : ahead.back();
         for (world::carts& cart : carts) {
+            // The same turn and roll as the game's, once a frame.
             if (cart.xpos == cart.xmin) cart.speed = 2;
             if (cart.xpos == cart.xmax) cart.speed = -2;
             cart.xpos += cart.speed;
-            // Facing either way: he may turn while he waits.
-            if (frame >= arrival && (CartHits({end, 0}, actors::AxeRowBase, cart.xpos, cart.ypos) ||
-                                     CartHits({end, 1}, actors::AxeRowBase, cart.xpos, cart.ypos)))
-                return false;
         }
+        ahead.push_back(std::move(carts));
     }
+    return ahead;
+}
+
+bool RideEndsClear(const Edge& e, Spot end, int t) {
+    const int arrival = std::max(t + e.cost - kLiftWait, 0);
+    const auto& ahead = CartsAhead(arrival + kLiftPause + 1);
+    for (int frame = arrival; frame <= arrival + kLiftPause; ++frame)
+        for (const world::carts& cart : ahead[static_cast<std::size_t>(frame)])
+            // Facing either way: he may turn while he waits.
+            if (CartHits({end, 0}, actors::AxeRowBase, cart.xpos, cart.ypos) ||
+                CartHits({end, 1}, actors::AxeRowBase, cart.xpos, cart.ypos))
+                return false;
     return true;
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr int kExitWon = 0, kExitLost = 1;
 // Lines lost since the furthest frame reached before one more checkpoint is
 // passed over, and the most passed over.
-constexpr long kLossesPerJump = 24;
+constexpr long kLossesPerJump = 12;
 constexpr long kMostPassedOver = 12;
 
 }  // namespace
