@@ -198,18 +198,25 @@ int DirOf(Move move) {
     return move == Move::Up || move == Move::Down ? 4 : actors::HeroDir;
 }
 
+// The step down the field from the spot (a wait for a lift counted as the
+// graph reckons it); null where there is none.
+const Edge* BestStep(const DistanceField& field, int spot) {
+    const Edge* best = nullptr;
+    for (const Edge& e : field.map->edges[static_cast<std::size_t>(spot)]) {
+        int d = field.distance[static_cast<std::size_t>(e.to)];
+        if (d != kFar &&
+            (!best || d + e.cost < field.distance[static_cast<std::size_t>(best->to)] + best->cost))
+            best = &e;
+    }
+    return best;
+}
+
 // Where following the field takes him, frame by frame, up to a lift he would wait for.
 std::vector<HeroPlace> Following(const DistanceField& field, int spot) {
     const HeroMap& map = *field.map;
     std::vector<HeroPlace> places;
     for (int t = 0; t < Hazards::kAhead && field.distance[static_cast<std::size_t>(spot)] > 0; ++t) {
-        const Edge* best = nullptr;
-        for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
-            int d = field.distance[static_cast<std::size_t>(e.to)];
-            if (d != kFar &&
-                (!best || d + e.cost < field.distance[static_cast<std::size_t>(best->to)] + best->cost))
-                best = &e;
-        }
+        const Edge* best = BestStep(field, spot);
         if (!best || best->lift >= 0 || best->move == Move::Ride) break;
         spot = best->to;
         places.push_back({map.spots[static_cast<std::size_t>(spot)], DirOf(best->move)});
@@ -483,13 +490,7 @@ bool Planner::ElfCouldCorner(Spot at, int arrive, int leave) const {
 int Planner::CorneringLift(const DistanceField& field, int spot) {
     const HeroMap& map = *field.map;
     for (int t = 0; t < kCornerLook && field.distance[static_cast<std::size_t>(spot)] > 0; ++t) {
-        const Edge* best = nullptr;
-        for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
-            int d = field.distance[static_cast<std::size_t>(e.to)];
-            if (d != kFar &&
-                (!best || d + e.cost < field.distance[static_cast<std::size_t>(best->to)] + best->cost))
-                best = &e;
-        }
+        const Edge* best = BestStep(field, spot);
         if (!best) return -1;
         if (best->lift >= 0) {
             Spot at = map.spots[static_cast<std::size_t>(spot)];
