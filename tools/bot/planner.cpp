@@ -485,17 +485,22 @@ bool Planner::ElfCouldCorner(Spot at, int arrive, int leave) const {
     return ElfWithinReach(now, at, leave);
 }
 
-// The lift his way waits for next, if an elf could corner him at its shaft
-// before it comes; -1 otherwise.
+// A lift on his way where an elf could corner him while he waits for it, at
+// its shaft or in its cage at a stop (the top floor's elves walk through the
+// cage there); -1 where there is none.
 int Planner::CorneringLift(const DistanceField& field, int spot) {
     const HeroMap& map = *field.map;
-    for (int t = 0; t < kCornerLook && field.distance[static_cast<std::size_t>(spot)] > 0; ++t) {
+    for (int t = 0; t < kCornerLook && field.distance[static_cast<std::size_t>(spot)] > 0;) {
         const Edge* best = BestStep(field, spot);
         if (!best) return -1;
-        if (best->lift >= 0) {
+        if (best->lift < 0) {
+            t += best->cost;
+        } else {
             Spot at = map.spots[static_cast<std::size_t>(spot)];
             int wait = LiftWaitAfter(*best, at.y, t);
-            return ElfCouldCorner(at, t, t + wait) ? best->lift : -1;
+            if (wait == kFar) return -1;
+            if (ElfCouldCorner(at, t, t + wait)) return best->lift;
+            t += wait + (best->move == Move::Ride ? best->cost - kLiftWait : 1);
         }
         spot = best->to;
     }
