@@ -57,7 +57,7 @@ struct Way {
     std::uint8_t held = 0;  // held while waiting
     bool otherPresent = false;
 };
-constexpr Way kWays[] = {{0, 0, false},   {40, 0, false},  {0, 0, true},         {120, 0, false},
+constexpr Way kWays[] = {{0, 0, false},   {40, 0, false},     {0, 0, true},       {120, 0, false},
                          {240, 0, false}, {60, kLeft, false}, {60, kRight, false}};
 
 platform::HeadlessBackend& Backend() {
@@ -254,6 +254,7 @@ void Player::RandomBurst() {
 // The elves' forecast, kept while he stands, walks or climbs (elsewhere his
 // place cannot simply be moved out of their reach). True in the forecast copy.
 bool Player::Foresee(int frame) {
+    if (!options_.foresee) return false;
     if (!forecast_.Ready()) forecast_.FindHidingPlaces(maps_.For(3, true));
     planner_.Foresee(&forecast_, frame);
     if (actors::RidingLift != 0 || actors::InCart != 0 || actors::Hanging != 0 || actors::HangPhase != 0 ||

@@ -24,6 +24,9 @@ struct BotOptions {
     // The soak's mix: now and then half a second of random controls instead
     // of the planner (lives are lost that way too: that is the point).
     bool randomBursts = false;
+    // The elves foreseen exactly by copies of the game; without, roughly
+    // (the soak: a copy a few seconds costs much under the sanitizers).
+    bool foresee = true;
     int frameLimit = 1'000'000;  // the game is cut off after this many frames
 };
 

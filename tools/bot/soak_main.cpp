@@ -77,6 +77,7 @@ Played BotGame(const bot::HeroMaps& maps, long seed, long framesLeft) {
     options.seed = static_cast<int>(seed);
     options.lastLevel = 9;
     options.randomBursts = true;
+    options.foresee = false;
     options.search = false;
     options.frameLimit = static_cast<int>(std::min(framesLeft, 200'000L));
     bot::BotGame game = bot::PlayBotGame(maps, options);
