@@ -400,6 +400,9 @@ BotGame Searched(const HeroMaps& maps, const BotOptions& options) {
             return game;
         }
         stage = std::move(next);
+        if (!options.levelsPrefix.empty() && !stage.quit)
+            std::ofstream(options.levelsPrefix + ".level" + std::to_string(stage.level) + ".txt")
+                << Finished(options, stage).script;
         if (stage.quit) {
             BotGame game = Finished(options, stage);
             game.copies = copies;

@@ -28,6 +28,9 @@ struct BotOptions {
     // (the soak: a copy a few seconds costs much under the sanitizers).
     bool foresee = true;
     int frameLimit = 1'000'000;  // the game is cut off after this many frames
+    // Where each level's winning line is written as the search goes on
+    // (PREFIX.levelN.txt, the script up to that level's end); empty: nowhere.
+    std::string levelsPrefix;
 };
 
 struct BotGame {

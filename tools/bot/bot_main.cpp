@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     }
 
     options.budget = budget;
+    if (!scriptPath.empty()) options.levelsPrefix = scriptPath;
     bot::HeroMaps maps = bot::BuildMaps();
     if (options.verbose)
         for (const bot::HeroMap& map : maps.maps)
