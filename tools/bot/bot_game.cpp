@@ -18,6 +18,7 @@
 #include "shell/startup.h"
 #include "tools/bot/elf_forecast.h"
 #include "tools/bot/planner.h"
+#include "tools/bot/replay.h"
 #include "tools/bot/search.h"
 #include "world/game_progress.h"
 
@@ -379,6 +380,20 @@ shell::HeadlessRun RunFor(Player& player, const BotOptions& options, const Stage
     return run;
 }
 
+// The game so far, quit to the menu as the next level begins, and the dump
+// its replay ends in: a kept game of its own, written while the search goes on.
+void KeepLevel(const HeroMaps& maps, const BotOptions& options, const Stage& stage) {
+    BotOptions quitting = options;
+    quitting.lastLevel = stage.level + 1;
+    Player player(maps, quitting, nullptr, stage);
+    shell::RunHeadless(RunFor(player, quitting, stage));
+    BotGame game = player.Result();
+    Replay replay = ReplayScript(game.script);
+    const std::string path = options.levelsPrefix + ".level" + std::to_string(stage.level);
+    std::ofstream(path + ".txt") << game.script;
+    std::ofstream(path + ".dump") << replay.dump;
+}
+
 // Level by level: each level's winning line is the start of the next one's
 // search, so the checkpoints waiting at any time are those of one level.
 BotGame Searched(const HeroMaps& maps, const BotOptions& options) {
@@ -400,9 +415,7 @@ BotGame Searched(const HeroMaps& maps, const BotOptions& options) {
             return game;
         }
         stage = std::move(next);
-        if (!options.levelsPrefix.empty() && !stage.quit)
-            std::ofstream(options.levelsPrefix + ".level" + std::to_string(stage.level) + ".txt")
-                << Finished(options, stage).script;
+        if (!options.levelsPrefix.empty() && !stage.quit) KeepLevel(maps, options, stage);
         if (stage.quit) {
             BotGame game = Finished(options, stage);
             game.copies = copies;
