@@ -25,10 +25,13 @@ constexpr int kPresent = 1, kBigPresent = 2, kAxe = 3;
 constexpr int kAxeLifeForWall = 215;
 constexpr int kLiftPause = 240;  // frames a lift waits at a stop
 constexpr int kLiftRound = 6000;
-constexpr int kCornerLook = 900;     // frames along his way looked at for a wait at a shaft
-constexpr int kCornerMargin = 90;    // pixels and frames to spare between an elf and him there
-constexpr int kCornerSlack = 24;     // pixels round him an elf foreseen counts as reaching him
-constexpr int kKeepAway = 300;       // frames a shaft found a trap is kept away from
+constexpr int kCornerLook = 900;   // frames along his way looked at for a wait at a shaft
+constexpr int kCornerMargin = 90;  // pixels and frames to spare between an elf and him there
+constexpr int kCornerSlack = 24;   // pixels round him an elf foreseen counts as reaching him
+constexpr int kKeepAway = 300;
+constexpr int kShaftReach = 40;      // HeroX this far left of a cage's edge: he is about to step on it
+constexpr int kCrossingFrames = 45;  // the most frames of a cage's pause he needs to cross it       // frames
+                                     // a shaft found a trap is kept away from
 constexpr int kClearWayFrames = 15;  // frames a clear way is followed before it is looked for again
 
 bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
@@ -196,6 +199,20 @@ int DirOf(Move move) {
     if (move == Move::Right) return 0;
     if (move == Move::Left) return 1;
     return move == Move::Up || move == Move::Down ? 4 : actors::HeroDir;
+}
+
+// Pushing the wheelbarrow along the top floor he crosses the shafts on the
+// cage, which must stand at the top for the whole crossing: a cage that
+// moves off takes him and he lets go, and with no cage he falls. Before each
+// shaft he waits for it.
+bool PushOn() {
+    for (const world::lifts& lift : world::LiftList) {
+        const bool before = actors::HeroX < lift.xpos - kShaftReach;
+        const bool entering = actors::HeroX + actors::HeroSpeed >= lift.xpos - kShaftReach;
+        if (!before || !entering) continue;
+        if (lift.ypos != lift.Ystops[1] || lift.pause < kCrossingFrames) return false;
+    }
+    return true;
 }
 
 // The step down the field from the spot (a wait for a lift counted as the
@@ -532,7 +549,7 @@ Controls Planner::Decide() {
     if (actors::RidingLift != 0 || actors::InCart != 0 || actors::Hanging != 0) return {};
     Errand errand = CurrentErrand();
     if (errand == Errand::None) return {};
-    if (errand == Errand::Push) return {kRight, false};
+    if (errand == Errand::Push) return PushOn() ? Controls{kRight, false} : Controls{};
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
     if (spot < 0) return {};
