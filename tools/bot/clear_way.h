@@ -13,8 +13,9 @@
 namespace bot {
 
 struct WayStep {
-    int from;   // the spot he stands on before it
-    Move move;  // Move::Ride: he stands still
+    int from;           // the spot he stands on before it
+    Move move;          // Move::Ride: he stands still
+    bool grab = false;  // fire at a handle: hanging there, nothing catches him
 };
 
 // From the spot, frame by frame, to the place nearest the target that stays

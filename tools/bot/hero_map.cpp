@@ -171,6 +171,8 @@ void IndexIncoming(HeroMap& map) {
 
 }  // namespace
 
+bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
+
 int HeroMap::Find(int x, int y) const {
     auto it = index.find(Key(x, y));
     return it == index.end() ? -1 : it->second;

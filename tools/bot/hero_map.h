@@ -28,6 +28,9 @@ struct Edge {
     bool up = false;  // a ride: up to the next stop; else down to the bottom
 };
 
+// Whether fire there grabs a handle.
+bool AtHandle(Spot s);
+
 // One graph for one speed with the wall standing or down.
 struct HeroMap {
     int speed = 3;

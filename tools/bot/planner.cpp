@@ -34,8 +34,6 @@ constexpr int kCrossingFrames = 45;  // the most frames of a cage's pause he nee
                                      // a shaft found a trap is kept away from
 constexpr int kClearWayFrames = 15;  // frames a clear way is followed before it is looked for again
 
-bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
-
 // The item a press of fire would pick up standing at s facing dir, or -1.
 int PickedUp(Spot s, int dir) {
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
@@ -457,9 +455,13 @@ Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) 
         clearWayAge_ = 0;
     }
     if (clearWay_.empty()) return planned;
-    Move move = clearWay_.front().move;
+    WayStep step = clearWay_.front();
     clearWay_.pop_front();
-    return {KeyOf(move), false};
+    if (step.grab) {
+        clearWay_.clear();
+        return {0, true};
+    }
+    return {KeyOf(step.move), false};
 }
 
 Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {
@@ -545,8 +547,19 @@ const DistanceField& Planner::AvoidingCorners(Errand errand, const HeroMap& map,
     return around;
 }
 
+// Hanging from a handle he lets go once standing below it is safe a while
+// and no minecart would catch him as he drops (he would sit in it).
+Controls Planner::LetGo() {
+    if (actors::HangPhase != 3) return {};
+    Hazards hazards = Hazards::Now(nullptr, frame_);
+    std::vector<HeroPlace> standing{{{actors::HeroX, actors::HeroY}, actors::HeroDir}};
+    if (hazards.SafeFrames(standing) < Hazards::kAhead) return {};
+    return {0, true};
+}
+
 Controls Planner::Decide() {
-    if (actors::RidingLift != 0 || actors::InCart != 0 || actors::Hanging != 0) return {};
+    if (actors::Hanging != 0) return LetGo();
+    if (actors::RidingLift != 0 || actors::InCart != 0) return {};
     Errand errand = CurrentErrand();
     if (errand == Errand::None) return {};
     if (errand == Errand::Push) return PushOn() ? Controls{kRight, false} : Controls{};

@@ -62,6 +62,7 @@ private:
     Controls ActAtTarget(Errand errand, const HeroMap& map, int spot);
     Controls StepAlong(const DistanceField& field, int spot);
     Controls Dodge(Controls planned, const DistanceField& field, int spot);
+    Controls LetGo();
     bool ElfCouldCorner(Spot at, int arrive, int leave) const;
     int CorneringLift(const DistanceField& field, int spot);
     const DistanceField& AvoidingCorners(Errand errand, const HeroMap& map, int spot);
