@@ -25,14 +25,29 @@ std::string ReadFile(const fs::path& path) {
     return all.str();
 }
 
+// A kept game is its script, headed by the options that replay it, and
+// beside it the dump its replay ends in.
 std::vector<fs::path> KeptGames() {
     std::vector<fs::path> games;
-    // A kept game is its dump and, beside it, its script.
     for (const auto& entry : fs::directory_iterator(kFolder))
-        if (entry.path().extension() == ".dump")
-            games.push_back(fs::path(entry.path()).replace_extension(".txt"));
+        if (entry.path().extension() == ".txt" && ReadFile(entry.path()).starts_with("# snatchkin-headless "))
+            games.push_back(entry.path());
     std::sort(games.begin(), games.end());
     return games;
+}
+
+constexpr const char* kRegenerate = "cmake --build build --target replay-fixtures";
+
+// The games are part of the source: none, or a script without its dump, is a fault.
+TEST(Replays, TheKeptGamesAreThere) {
+    std::vector<fs::path> games = KeptGames();
+    EXPECT_FALSE(games.empty()) << "no kept games in " << kFolder << ": " << kRegenerate;
+    for (const auto& entry : fs::directory_iterator(kFolder)) {
+        if (entry.path().extension() != ".dump") continue;
+        EXPECT_TRUE(fs::exists(fs::path(entry.path()).replace_extension(".txt"))) << entry.path();
+    }
+    for (const fs::path& game : games)
+        EXPECT_TRUE(fs::exists(fs::path(game).replace_extension(".dump"))) << game << ": " << kRegenerate;
 }
 
 // The first line that differs, to say where two dumps part.
@@ -46,9 +61,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 }
 
 TEST(Replays, EveryKeptGameEndsInItsKeptDump) {
-    std::vector<fs::path> games = KeptGames();
-    if (games.empty()) GTEST_SKIP() << "no games kept yet: cmake --build build --target replay-fixtures";
-    for (const fs::path& game : games) {
+    for (const fs::path& game : KeptGames()) {
         fs::path dumpPath = fs::path(game).replace_extension(".dump");
         bot::Replay replay = bot::ReplayScript(ReadFile(game));
         ASSERT_TRUE(replay.ok) << game.filename() << ": " << replay.message;
@@ -60,7 +73,6 @@ TEST(Replays, EveryKeptGameEndsInItsKeptDump) {
 // What the kept games must show: each ends back at the main menu after the
 // player quit, having reached level 5 with every item layout won on the way.
 TEST(Replays, TheKeptGamesReachLevelFiveAndQuitToTheMenu) {
-    if (KeptGames().empty()) GTEST_SKIP() << "no games kept yet";
     for (const fs::path& game : KeptGames()) {
         std::string dump = ReadFile(fs::path(game).replace_extension(".dump"));
         EXPECT_EQ(shell::DumpValue(dump, "Level"), "5") << game.filename();

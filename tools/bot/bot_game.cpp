@@ -5,40 +5,44 @@
 
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
 
-#include "actors/elves.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/headless_run.h"
 #include "shell/startup.h"
+#include "tools/bot/elf_forecast.h"
 #include "tools/bot/planner.h"
-#include "tools/bot/trials.h"
-#include "world/carts.h"
+#include "tools/bot/replay.h"
+#include "tools/bot/search.h"
 #include "world/game_progress.h"
-#include "world/lifts.h"
 
 namespace bot {
 namespace {
 
-// The player's first screens: keep the name, PLAY, the difficulty as it
-// stands (Normal), and a key for the story.
+// The player's first screens: keep the name, PLAY, Easy (he keeps his pace
+// with a load, so fewer elves meet him on the way), and a key for the story.
 constexpr const char* kFrontEnd =
     "at 0 tap Enter\n"
     "at 10 tap Enter\n"
+    "after 5 tap Left\n"
     "after 5 tap Enter\n"
     "idle tap Space\n";
 constexpr int kQuitAnswerDelay = 30;  // frames of the quit dialog before Y
 constexpr int kMenuFrames = 60;       // frames of the main menu after the game
-// Away from danger he follows the planner for this many frames without trials.
-constexpr int kSafeFrames = 8;
 constexpr int kBurstFrames = 30;
-// In the committed queue: "whatever the planner says then".
-constexpr Controls kFollowPlanner{0xFF, true};
+// Frames between checkpoints, and the frames without any progress after which
+// a line counts as going nowhere.
+constexpr int kCheckpointEvery = 120;
+constexpr int kStuckFrames = 4500;
+constexpr int kProgressEvery = 30;      // frames between looks at the progress
+constexpr int kBonusFloor = 600;        // a time bonus this low loses the line
+constexpr long kLostBeforeALife = 200;  // lines lost without getting further before a life is given up
 
 // The default controls by bit, as the script names them.
 constexpr struct {
@@ -46,40 +50,95 @@ constexpr struct {
     const char* name;
 } kKeyNames[] = {{kLeft, "Left"}, {kRight, "Right"}, {kUp, "Up"}, {kDown, "Down"}, {kFire, "LCtrl"}};
 
-// Candidates: go on at once or after a wait; when all of those die, dodges.
-const std::vector<Candidate> kWaits = {{0, 0}, {0, 40}, {0, 100}};
-const std::vector<Candidate> kDodges = {{kLeft, 20},  {kRight, 20}, {kUp, 20},   {kDown, 20},  {kLeft, 50},
-                                        {kRight, 50}, {kUp, 50},    {kDown, 50}, {kLeft, 120}, {kRight, 120},
-                                        {kUp, 120},   {kDown, 120}, {0, 200},    {kLeft, 200}, {kRight, 200}};
+// The ways on from a checkpoint, in the order they are tried: straight on,
+// later (the elves and carts then stand elsewhere), for another present, or
+// first off to one side for a while.
+struct Way {
+    int wait = 0;
+    std::uint8_t held = 0;  // held while waiting
+    bool otherPresent = false;
+};
+constexpr Way kWays[] = {{0, 0, false},   {40, 0, false},     {0, 0, true},       {120, 0, false},
+                         {240, 0, false}, {60, kLeft, false}, {60, kRight, false}};
 
 platform::HeadlessBackend& Backend() {
     return dynamic_cast<platform::HeadlessBackend&>(platform::CurrentBackend());
 }
 
+// A stage of a search: the game up to the end of a level, or to the menu.
+struct Stage {
+    bool won = false;
+    bool quit = false;  // the game was quit to the menu: it is over
+    int endFrame = 0;
+    int livesLost = 0;
+    int level = 1;
+    std::vector<std::string> lines;  // the script after the front end
+
+    std::string Serialized() const;
+    static Stage Parse(const std::string& text);
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::string Stage::Serialized() const {
+    return std::to_string(quit) + " " + std::to_string(endFrame) + " " + std::to_string(livesLost) + " " +
+           std::to_string(level) + "\n" + Joined(lines);
+}
+
+Stage Stage::Parse(const std::string& text) {
+    Stage stage;
+    std::istringstream in(text);
+    std::string head;
+    std::getline(in, head);
+    std::istringstream figures(head);
+    figures >> stage.quit >> stage.endFrame >> stage.livesLost >> stage.level;
+    stage.won = static_cast<bool>(figures);
+    for (std::string line; std::getline(in, line);) stage.lines.push_back(line);
+    return stage;
+}
+
 class Player {
 public:
-    Player(const HeroMaps& maps, const BotOptions& options)
-        : planner_(maps), options_(options), random_(static_cast<unsigned>(options.seed)) {}
+    // Plays on from a stage already won: its lines are the start of the script.
+    Player(const HeroMaps& maps, const BotOptions& options, Search* search, const Stage& start)
+        : maps_(maps),
+          planner_(maps),
+          options_(options),
+          search_(search),
+          random_(static_cast<unsigned>(options.seed)),
+          lines_(start.lines),
+          resync_(!start.lines.empty()),
+          livesLost_(start.livesLost) {}
 
     void OnFrame(int frame);
-
-    bool InTrial() const { return trial_.reportFd >= 0; }
     BotGame Result() const;
 
 private:
     void AddLine(const std::string& line);
     void Press(int frame, Controls c);
     void Play(int frame);
-    void PlayTrial(int frame);
-    Controls TrialControls(int frame);
-    void Decide(int frame);
+    void Checkpoint(int frame);
+    void WatchProgress(int frame);
+    [[noreturn]] void LoseLine(int frame, int backTo, const std::string& why);
+    bool LifeGiven() const;
+    void Quit(int frame);
     void RandomBurst();
     void Say(const std::string& text) const {
-        if (options_.verbose && !InTrial()) std::cerr << text << "\n";
+        if (options_.verbose) std::cerr << text << "\n";
     }
+    Stage Won() const;
 
+    bool Foresee(int frame);
+
+    const HeroMaps& maps_;
     Planner planner_;
+    ElfForecast forecast_;
     BotOptions options_;
+    Search* search_;       // null: no backtracking
     std::mt19937 random_;  // the soak's bursts only
     std::vector<std::string> lines_;
     std::uint8_t held_ = 0;  // what the script holds down now
@@ -87,14 +146,18 @@ private:
     // then were applied after it; say every key's state again.
     bool resync_ = false;
     std::deque<Controls> committed_;
-    TrialCopy trial_;
     bool playing_ = false, quitting_ = false, over_ = false;
     bool dialogAnswered_ = false;  // the answer to the dialog of this death is in the script
     int endFrame_ = 0;
     int livesLost_ = 0;
-    Errand lastErrand_ = Errand::None;
-    int lastReport_ = 0;
+    int nextCheckpoint_ = 0;
+    std::int64_t bestProgress_ = 0;
+    int progressFrame_ = -1;  // when the progress last rose; -1: not watched yet this level
+    int lastBonus_ = 0;
+    int deliveryFrame_ = 0;  // when the time bonus was last set back
     std::string message_ = "the game did not start";
+    const bool trace_ = std::getenv("SNATCHKIN_BOT_TRACE") != nullptr;
+    std::string lastExplain_;  // with the trace: what the planner saw the frame before
 };
 
 void Player::AddLine(const std::string& line) {
@@ -103,7 +166,6 @@ void Player::AddLine(const std::string& line) {
     if (!platform::ParseInputScript(line, parsed, error)) throw std::logic_error(error);
     for (const platform::ScriptStep& step : parsed.steps) Backend().AddStep(step);
     lines_.push_back(line);
-    if (std::getenv("SNATCHKIN_BOT_TRACE")) Say("script: " + line);
 }
 
 // The changes from what is held now, applied at the frame's first input query.
@@ -120,65 +182,67 @@ void Player::Press(int frame, Controls c) {
     resync_ = false;
 }
 
-Controls Player::TrialControls(int frame) {
-    if (frame - trial_.firstFrame < trial_.candidate.frames) return {trial_.candidate.held, false};
-    return planner_.Decide();
-}
-
-void Player::PlayTrial(int frame) {
-    int played = frame - trial_.firstFrame + 1;
-    if (world::Dying != 0 || actors::Falling != 0 || world::GameState != world::kPlaying)
-        Report(trial_, true, played, 0);
-    if (actors::LevelDone != 0 || played >= trial_.horizon)
-        Report(trial_, false, played, planner_.Progress());
-    Controls c = TrialControls(frame + 1);
-    trial_.controls.push_back(c);
-    Press(frame + 1, c);
-}
-
-// Plays the candidates in copies and keeps the best: alive, then furthest on,
-// then the shortest wait; with every one lost, the one that lives longest.
-void Player::Decide(int frame) {
-    auto better = [](const TrialResult& a, const TrialResult& b) {
-        if (a.died != b.died) return !a.died;
-        if (a.died) return a.survived > b.survived;
-        return a.progress > b.progress;
-    };
-    TrialResult best;
-    best.died = true;
-    best.survived = -1;
+// A copy is let go on each way in turn until one wins.
+void Player::Checkpoint(int frame) {
+    nextCheckpoint_ = frame + kCheckpointEvery;
     planner_.Prepare();
-    for (const auto* set : {&kWaits, &kDodges}) {
-        TrialStart start = StartTrials(*set, frame + 1, options_.horizon);
-        if (start.copy.reportFd >= 0) {
-            trial_ = std::move(start.copy);
-            PlayTrial(frame);
-            return;
-        }
-        for (const TrialResult& r : start.results)
-            if (better(r, best)) best = r;
-        if (!best.died) break;
-    }
-    if (best.died)
-        Say("frame " + std::to_string(frame) + ": every way ends the life, the longest after " +
-            std::to_string(best.survived) + " frames");
-    std::size_t keep = best.died ? std::min<std::size_t>(best.controls.size(), 4) : options_.commit;
-    if (!best.died && actors::PushingBarrow == 1) keep = best.controls.size();
-    for (std::size_t i = 0; i < keep && i < best.controls.size(); ++i) committed_.push_back(best.controls[i]);
-    if (committed_.empty()) committed_.push_back({});
+    if (frame > search_->Furthest())
+        Say("frame " + std::to_string(frame) + ": furthest yet, " +
+            std::to_string(planner_.Progress() / -100'000) + " errands left, " +
+            std::to_string(world::Lives) + " lives");
+    bool canSwap = planner_.CurrentErrand() == Errand::FetchPresent;
+    std::vector<Way> ways;
+    for (const Way& way : kWays)
+        if (!way.otherPresent || canSwap) ways.push_back(way);
+    int chosen = search_->Branch(frame, static_cast<int>(ways.size()));
+    if (chosen == Search::kWon || chosen == Search::kLost)
+        throw platform::RunStopped{platform::RunStopped::Reason::FrameLimit, "the search is over"};
+    const Way& way = ways[static_cast<std::size_t>(chosen)];
+    if (std::getenv("SNATCHKIN_BOT_TRACE"))
+        Say("frame " + std::to_string(frame) + ": way " + std::to_string(chosen) + " at " +
+            std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY));
+    if (way.otherPresent) planner_.AvoidTarget();
+    committed_.assign(static_cast<std::size_t>(way.wait), Controls{way.held, false});
 }
 
-// Trials cost time: they are played only where something could end the life
-// within a few seconds: an elf close by, a minecart on his floor, a lift shaft.
-bool DangerNear() {
-    const int x = actors::HeroX, y = actors::HeroY;
-    for (const actors::elfs& elf : actors::ElfList)
-        if (std::abs(elf.Xpos - x) < 260 && std::abs(elf.Ypos - y) < 160) return true;
-    for (const world::carts& cart : world::CartList)
-        if (std::abs(cart.ypos - y) < 48 && std::abs(cart.xpos - x) < 300) return true;
-    for (const world::lifts& lift : world::LiftList)
-        if (std::abs(lift.xpos - x) < 110) return true;
-    return actors::Falling != 0 || actors::Hanging != 0 || actors::InCart != 0;
+// A line that has not come any nearer to winning the level for a long while
+// (a lift that never comes, a present out of reach) is lost from where it
+// last did.
+void Player::WatchProgress(int frame) {
+    if (frame % kProgressEvery != 0) return;
+    std::int64_t progress = planner_.Progress();
+    if (progressFrame_ < 0 || progress > bestProgress_) {
+        bestProgress_ = progress;
+        progressFrame_ = frame;
+    }
+    if (frame - progressFrame_ > kStuckFrames) {
+        LoseLine(frame, progressFrame_,
+                 "no progress since frame " + std::to_string(progressFrame_) + ", " + planner_.Explain());
+    }
+    // A delivery sets the time bonus back; one running out is a line that has
+    // dawdled since the last delivery.
+    if (world::Bonus > lastBonus_) deliveryFrame_ = frame;
+    lastBonus_ = world::Bonus;
+    if (world::Bonus <= kBonusFloor)
+        LoseLine(frame, deliveryFrame_,
+                 "the time bonus ran low since frame " + std::to_string(deliveryFrame_));
+}
+
+void Player::LoseLine(int frame, int backTo, const std::string& why) {
+    Say("frame " + std::to_string(frame) + ": " + why);
+    if (const char* folder = std::getenv("SNATCHKIN_BOT_LOSSES")) {
+        // Each lost line as a script, to be looked at with snatchkin-headless --capture.
+        std::ofstream(std::string(folder) + "/lost-" + std::to_string(frame) + "-" +
+                      std::to_string(::getpid()) + ".txt")
+            << Result().script;
+    }
+    search_->Lose(frame, backTo);
+}
+
+// A life is given up only where the search has lost many lines without
+// getting further, and never the last.
+bool Player::LifeGiven() const {
+    return world::Lives > 1 && search_->LostSinceFurthest() >= kLostBeforeALife;
 }
 
 // Half a second of whatever: random held controls and presses of fire.
@@ -188,38 +252,63 @@ void Player::RandomBurst() {
     for (int i = 0; i < kBurstFrames; ++i) committed_.push_back({held, tap(random_) == 0});
 }
 
+// The elves' forecast, kept while he stands, walks or climbs (elsewhere his
+// place cannot simply be moved out of their reach). True in the forecast copy.
+bool Player::Foresee(int frame) {
+    if (!options_.foresee) return false;
+    if (!forecast_.Ready()) forecast_.FindHidingPlaces(maps_.For(3, true));
+    planner_.Foresee(&forecast_, frame);
+    if (actors::RidingLift != 0 || actors::InCart != 0 || actors::Hanging != 0 || actors::HangPhase != 0 ||
+        actors::Falling != 0 || actors::PushingBarrow != 0 || frame + 2 >= options_.frameLimit)
+        return false;
+    return forecast_.Keep(frame, [&] { Press(frame + 1, {}); });
+}
+
 void Player::Play(int frame) {
+    if (Foresee(frame)) return;
+    if (search_) {
+        // While a lift carries him every way plays the same: wait till it lets go.
+        if (frame >= nextCheckpoint_ && actors::RidingLift == 0) Checkpoint(frame);
+        WatchProgress(frame);
+    }
     if (committed_.empty() && options_.randomBursts && std::uniform_int_distribution<int>(0, 5)(random_) == 0)
         RandomBurst();
-    if (committed_.empty() && !DangerNear()) {
-        for (int i = 0; i < kSafeFrames; ++i) committed_.push_back(kFollowPlanner);
-    }
+    if (trace_) lastExplain_ = planner_.Explain();
+    if (trace_ && frame >= std::atoi(std::getenv("SNATCHKIN_BOT_TRACE")))
+        Say("frame " + std::to_string(frame) + " pid " + std::to_string(::getpid()) + ": " + lastExplain_);
+    Controls c;
     if (committed_.empty()) {
-        Errand errand = planner_.CurrentErrand();
-        if (errand != lastErrand_)
-            Say("frame " + std::to_string(frame) + " level " + std::to_string(world::Level) + " errand " +
-                std::to_string(static_cast<int>(errand)) + " at " + std::to_string(actors::HeroX) + "," +
-                std::to_string(actors::HeroY));
-        lastErrand_ = errand;
-        if (frame / 1000 != lastReport_ / 1000)
-            Say("frame " + std::to_string(frame) + " errand " + std::to_string(static_cast<int>(errand)) +
-                " at " + std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY) + " speed " +
-                std::to_string(actors::HeroSpeed) + " lives " + std::to_string(world::Lives));
-        lastReport_ = frame;
-        Decide(frame);
-        if (InTrial()) return;
+        c = planner_.Decide();
+    } else {
+        c = committed_.front();
+        committed_.pop_front();
     }
-    Controls c = committed_.front();
-    committed_.pop_front();
-    if (c == kFollowPlanner) c = planner_.Decide();
     Press(frame + 1, c);
 }
 
+// Escape, then Y in the dialog; a second of the menu follows.
+void Player::Quit(int frame) {
+    Press(frame + 1, {});
+    AddLine("at " + std::to_string(frame + 1) + " tap Escape");
+    AddLine("at " + std::to_string(frame + 1 + kQuitAnswerDelay) + " tap Y");
+    endFrame_ = frame + 1 + kQuitAnswerDelay + kMenuFrames;
+    over_ = quitting_ = true;
+    message_ = "reached level " + std::to_string(world::Level);
+    if (search_ && search_->InCopy()) search_->Win(Won().Serialized());
+}
+
 void Player::OnFrame(int frame) {
-    if (InTrial()) return PlayTrial(frame);
+    if (forecast_.Record(frame + 2 >= options_.frameLimit)) return;
     if (over_ && frame + 1 >= endFrame_)
         throw platform::RunStopped{platform::RunStopped::Reason::FrameLimit, message_};
     if (over_) return;
+    if (search_ && search_->InCopy()) {
+        bool dies = world::Dying != 0 || actors::Falling != 0;
+        if ((dies && !dialogAnswered_ && !LifeGiven()) || frame + 2 >= options_.frameLimit)
+            LoseLine(frame, frame,
+                     "lost at " + std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY) + " (" +
+                         lastExplain_ + ")");
+    }
     if (world::Dying != 0 && !dialogAnswered_) {
         // The life-lost dialog that follows waits for a key.
         ++livesLost_;
@@ -244,21 +333,14 @@ void Player::OnFrame(int frame) {
         message_ = "the game ended at level " + std::to_string(world::Level);
         return;
     }
-    if (world::Level >= options_.lastLevel) {
-        // Quit: Escape, then Y in the dialog; a minute of the menu follows.
-        Press(frame + 1, {});
-        AddLine("at " + std::to_string(frame + 1) + " tap Escape");
-        AddLine("at " + std::to_string(frame + 1 + kQuitAnswerDelay) + " tap Y");
-        endFrame_ = frame + 1 + kQuitAnswerDelay + kMenuFrames;
-        over_ = quitting_ = true;
-        message_ = "reached level " + std::to_string(world::Level);
-        return;
-    }
+    if (world::Level >= options_.lastLevel) return Quit(frame);
     if (actors::LevelDone != 0) {
         // So does the level-complete dialog.
         Say("frame " + std::to_string(frame) + ": level " + std::to_string(world::Level) + " done");
         lines_.push_back("# level " + std::to_string(world::Level) + " done");
         AddLine("idle tap Space");
+        // The search goes on from here in a stage of its own.
+        if (search_ && search_->InCopy()) search_->Win(Won().Serialized());
         resync_ = true;
         committed_.clear();
         return;
@@ -266,37 +348,88 @@ void Player::OnFrame(int frame) {
     Play(frame);
 }
 
-BotGame Player::Result() const {
+Stage Player::Won() const { return {true, quitting_, endFrame_, livesLost_, world::Level, lines_}; }
+
+BotGame Finished(const BotOptions& options, const Stage& stage) {
     BotGame game;
-    game.reached = quitting_;
-    game.frames = endFrame_;
-    game.livesLost = livesLost_;
-    game.levelReached = world::Level;
-    game.message = message_;
-    std::ostringstream script;
-    script << "# snatchkin-headless --seed " << options_.seed << " --frames " << endFrame_ << "\n";
-    script << "# played by snatchkin-bot: level " << world::Level << " reached, " << livesLost_
-           << " lives lost\n";
-    script << kFrontEnd;
-    for (const std::string& line : lines_) script << line << "\n";
-    game.script = script.str();
+    game.reached = stage.quit;
+    game.frames = stage.endFrame;
+    game.livesLost = stage.livesLost;
+    game.levelReached = stage.level;
+    game.message = "reached level " + std::to_string(stage.level);
+    game.script = "# snatchkin-headless --seed " + std::to_string(options.seed) + " --frames " +
+                  std::to_string(stage.endFrame) + "\n# played by snatchkin-bot: level " +
+                  std::to_string(stage.level) + " reached, " + std::to_string(stage.livesLost) +
+                  " lives lost\n" + kFrontEnd + Joined(stage.lines);
     return game;
+}
+
+BotGame Player::Result() const {
+    BotGame game = Finished(options_, Won());
+    game.message = message_;
+    return game;
+}
+
+shell::HeadlessRun RunFor(Player& player, const BotOptions& options, const Stage& start) {
+    shell::HeadlessRun run;
+    run.seed = options.seed;
+    run.script = std::string(kFrontEnd) + Joined(start.lines);
+    run.frameLimit = options.frameLimit;
+    run.draw = false;
+    run.onFrame = [&player](int frame) { player.OnFrame(frame); };
+    return run;
+}
+
+// The game so far, quit to the menu as the next level begins, and the dump
+// its replay ends in: a kept game of its own, written while the search goes on.
+void KeepLevel(const HeroMaps& maps, const BotOptions& options, const Stage& stage) {
+    BotOptions quitting = options;
+    quitting.lastLevel = stage.level + 1;
+    Player player(maps, quitting, nullptr, stage);
+    shell::RunHeadless(RunFor(player, quitting, stage));
+    BotGame game = player.Result();
+    Replay replay = ReplayScript(game.script);
+    const std::string path = options.levelsPrefix + ".level" + std::to_string(stage.level);
+    std::ofstream(path + ".txt") << game.script;
+    std::ofstream(path + ".dump") << replay.dump;
+}
+
+// Level by level: each level's winning line is the start of the next one's
+// search, so the checkpoints waiting at any time are those of one level.
+BotGame Searched(const HeroMaps& maps, const BotOptions& options) {
+    Stage stage;
+    long copies = 0;
+    for (;;) {
+        Search search(options.budget, kCheckpointEvery);
+        Player player(maps, options, &search, stage);
+        shell::RunHeadless(RunFor(player, options, stage));
+        // A copy whose game ended some other way (a wait no key answers) has lost.
+        if (search.InCopy()) search.Lose(0, -1);
+        copies += search.CopiesStarted();
+        Stage next = Stage::Parse(search.Result());
+        if (!next.won) {
+            BotGame game = Finished(options, stage);
+            game.reached = false;
+            game.message = "no line of play won level " + std::to_string(stage.level);
+            game.copies = copies;
+            return game;
+        }
+        stage = std::move(next);
+        if (!options.levelsPrefix.empty() && !stage.quit) KeepLevel(maps, options, stage);
+        if (stage.quit) {
+            BotGame game = Finished(options, stage);
+            game.copies = copies;
+            return game;
+        }
+    }
 }
 
 }  // namespace
 
 BotGame PlayBotGame(const HeroMaps& maps, const BotOptions& options) {
-    Player player(maps, options);
-    shell::HeadlessRun run;
-    run.seed = options.seed;
-    run.script = kFrontEnd;
-    run.frameLimit = options.frameLimit;
-    run.draw = false;
-    run.onFrame = [&](int frame) { player.OnFrame(frame); };
-    shell::HeadlessResult result = shell::RunHeadless(run);
-    // A trial copy whose game ended some other way (a wait no key answers)
-    // must not go on as the real game.
-    if (player.InTrial()) ::_exit(0);
+    if (options.search) return Searched(maps, options);
+    Player player(maps, options, nullptr, {});
+    shell::HeadlessResult result = shell::RunHeadless(RunFor(player, options, {}));
     BotGame game = player.Result();
     if (result.end != shell::HeadlessResult::End::FrameLimit) game.message += "; " + result.message;
     if (!game.reached) game.frames = result.frames;

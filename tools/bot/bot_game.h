@@ -1,9 +1,10 @@
 // One game played by the bot through the real program, headless: the first-run
 // name editor, the menu, the difficulty and the story answered as a player
-// would, then the play by the planner and its trials, the dialogs after a lost
-// life or a finished level answered, and, once the last level wanted is
-// reached, Escape and Y back to the main menu. What it pressed comes out as a
-// headless-runner script.
+// would, then the play by the planner, backed up to a checkpoint and tried
+// another way whenever the hero dies or gets nowhere, the dialogs after a
+// finished level answered, and, once the last level wanted is reached, Escape
+// and Y back to the main menu. What it pressed comes out as a headless-runner
+// script.
 #pragma once
 
 #include <string>
@@ -15,13 +16,21 @@ namespace bot {
 struct BotOptions {
     int seed = 1;
     int lastLevel = 5;     // quit once this level has begun
-    int horizon = 360;     // frames a trial plays
-    int commit = 20;       // frames pressed as the best trial did before the next look
-    bool verbose = false;  // a line on standard error per life, level and errand
+    bool verbose = false;  // a line on standard error per level, lost line and life
+    // Backtracking: without it the planner plays straight on and lives are
+    // lost and answered like a player's (the soak plays so, in one process).
+    bool search = true;
+    long budget = 40'000;  // the most copies a search may start
     // The soak's mix: now and then half a second of random controls instead
     // of the planner (lives are lost that way too: that is the point).
     bool randomBursts = false;
+    // The elves foreseen exactly by copies of the game; without, roughly
+    // (the soak: a copy a few seconds costs much under the sanitizers).
+    bool foresee = true;
     int frameLimit = 1'000'000;  // the game is cut off after this many frames
+    // Where each level's winning line is written as the search goes on
+    // (PREFIX.levelN.txt, the script up to that level's end); empty: nowhere.
+    std::string levelsPrefix;
 };
 
 struct BotGame {
@@ -31,6 +40,7 @@ struct BotGame {
     int livesLost = 0;
     int levelReached = 0;
     std::string message;  // why it ended
+    long copies = 0;      // copies the search started
 };
 
 BotGame PlayBotGame(const HeroMaps& maps, const BotOptions& options);

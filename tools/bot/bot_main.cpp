@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/headless_run.h"
 #include "tools/bot/bot_game.h"
 #include "tools/bot/replay.h"
 
@@ -19,7 +20,8 @@ constexpr const char* kUsage =
     "  --last-level N  quit to the menu once level N has begun (default 5)\n"
     "  --script FILE   where the script goes (default: standard output)\n"
     "  --dump FILE     also replay the script and write the dump it ends with\n"
-    "  --verbose       a line per errand, life and level on standard error\n";
+    "  --budget N      the most copies of the game the search may play (default 40000)\n"
+    "  --verbose       a line per level, lost line and life on standard error\n";
 
 bool ReadNumber(std::string_view text, int& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -42,7 +44,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
     bot::BotOptions options;
     std::string scriptPath, dumpPath;
-    int tries = 1;
+    int tries = 1, budget = 40'000;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         if (option == "--verbose") {
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
             ok = ReadNumber(value, tries) && tries >= 1;
         else if (option == "--last-level")
             ok = ReadNumber(value, options.lastLevel) && options.lastLevel >= 2;
+        else if (option == "--budget")
+            ok = ReadNumber(value, budget) && budget >= 1;
         else if (option == "--script")
             scriptPath = value;
         else if (option == "--dump")
@@ -73,6 +77,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    options.budget = budget;
+    if (!scriptPath.empty()) options.levelsPrefix = scriptPath;
     bot::HeroMaps maps = bot::BuildMaps();
     if (options.verbose)
         for (const bot::HeroMap& map : maps.maps)
@@ -82,17 +88,21 @@ int main(int argc, char** argv) {
     for (int t = 0; t < tries && !game.reached; ++t, ++options.seed) {
         game = bot::PlayBotGame(maps, options);
         std::cerr << "snatchkin-bot: seed " << options.seed << ": " << game.message << ", " << game.livesLost
-                  << " lives lost, " << game.frames << " frames\n";
+                  << " lives lost, " << game.frames << " frames, " << game.copies << " copies\n";
     }
+    // A game that fell short replaces nothing kept.
+    if (!game.reached) return Fail("level " + std::to_string(options.lastLevel) + " not reached");
+    bot::Replay replay = bot::ReplayScript(game.script);
+    if (!replay.ok) return Fail("the replay failed: " + replay.message);
+    // The script alone must bring the game there again, and back to the menu.
+    if (shell::DumpValue(replay.dump, "Level") != std::to_string(options.lastLevel) ||
+        shell::DumpValue(replay.dump, "GameState") != "5")
+        return Fail("the replay of the script did not end at the menu after level " +
+                    std::to_string(options.lastLevel));
     if (scriptPath.empty())
         std::cout << game.script;
     else if (!WriteFile(scriptPath, game.script))
         return Fail("could not write " + scriptPath);
-    if (!game.reached) return Fail("level " + std::to_string(options.lastLevel) + " not reached");
-    if (dumpPath.empty()) return 0;
-
-    bot::Replay replay = bot::ReplayScript(game.script);
-    if (!replay.ok) return Fail("the replay failed: " + replay.message);
-    if (!WriteFile(dumpPath, replay.dump)) return Fail("could not write " + dumpPath);
+    if (!dumpPath.empty() && !WriteFile(dumpPath, replay.dump)) return Fail("could not write " + dumpPath);
     return 0;
 }

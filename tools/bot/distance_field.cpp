@@ -5,7 +5,7 @@
 
 namespace bot {
 
-DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget) {
+DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget, int avoidLift) {
     DistanceField field;
     field.map = &map;
     field.distance.assign(map.spots.size(), kFar);
@@ -21,6 +21,7 @@ DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTar
         open.pop();
         if (d > field.distance[static_cast<std::size_t>(s)]) continue;
         for (const Edge& e : map.incoming[static_cast<std::size_t>(s)]) {
+            if (avoidLift >= 0 && e.lift == avoidLift) continue;
             int& there = field.distance[static_cast<std::size_t>(e.to)];
             if (d + e.cost < there) {
                 there = d + e.cost;

@@ -18,6 +18,7 @@ struct DistanceField {
     bool Empty() const { return distance.empty(); }
 };
 
-DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget);
+// Ways on the lift `avoidLift` (list index) are left out; -1 leaves none out.
+DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget, int avoidLift = -1);
 
 }  // namespace bot

@@ -9,6 +9,7 @@
 #include "actors/items.h"
 #include "platform/platform.h"
 #include "services/settings_values.h"
+#include "world/carts.h"
 #include "world/ladders.h"
 #include "world/lifts.h"
 #include "world/terrain.h"
@@ -18,7 +19,6 @@ namespace bot {
 namespace {
 
 constexpr int kStartX = 84, kStartY = 656;
-constexpr int kLiftPause = 240;  // frames a lift waits at a stop
 
 std::int64_t Key(int x, int y) { return static_cast<std::int64_t>(y + 1024) * 8192 + x; }
 
@@ -52,19 +52,21 @@ int LiftAt(int column) {
 struct Step {
     Spot to;
     int lift;
+    bool entersShaft;  // from firm ground onto the shaft: the wait for the cage
 };
 
 std::optional<Step> Walk(Spot s, int speed, bool wallStands, bool right) {
     PlaceHero(s, speed, wallStands);
     const int column = right ? s.x + 32 + speed : s.x + 31 - speed;
     const bool shaft = world::GroundPixel(column, s.y + 63) == world::groundKey4;
+    const bool onShaft = world::GroundPixel(right ? s.x + 32 : s.x + 31, s.y + 63) == world::groundKey4;
     if (right)
         actors::WalkRight(true, 2000);
     else
         actors::WalkLeft(true);
     actors::StopAtWall(false);
     if (actors::HeroMoving == 0 || actors::Falling != 0) return std::nullopt;
-    return Step{{actors::HeroX, actors::HeroY}, shaft ? LiftAt(column) : -1};
+    return Step{{actors::HeroX, actors::HeroY}, shaft ? LiftAt(column) : -1, shaft && !onShaft};
 }
 
 std::optional<Step> Climb(Spot s, int speed, bool up) {
@@ -74,7 +76,7 @@ std::optional<Step> Climb(Spot s, int speed, bool up) {
     else
         actors::ClimbDown(true);
     if (actors::HeroMoving == 0 || actors::Falling != 0) return std::nullopt;
-    return Step{{actors::HeroX, actors::HeroY}, -1};
+    return Step{{actors::HeroX, actors::HeroY}, -1, false};
 }
 
 // A cage waiting at a stop takes on a hero whose feet are on its floor and
@@ -92,19 +94,25 @@ int AddSpot(HeroMap& map, Spot s, std::deque<int>& queue, std::vector<Spot>& fou
     return it->second;
 }
 
+// The rides a lift gives from stop k: up to the next stop when it moves off
+// upwards, and down to the bottom when it passes going down (from the top,
+// when it sets off down).
 std::vector<Edge> Rides(Spot s, HeroMap& map, std::deque<int>& queue, std::vector<Spot>& found) {
     std::vector<Edge> rides;
-    for (const world::lifts& lift : world::LiftList) {
+    for (std::size_t l = 0; l < world::LiftList.size(); ++l) {
+        const world::lifts& lift = world::LiftList[l];
         for (int k = 1; k <= lift.stops; ++k) {
-            int ypos = lift.Ystops[k];
+            const int ypos = lift.Ystops[static_cast<std::size_t>(k)];
             bool right = platform::RectsOverlap(s.x + 30, s.y, 4, 64, lift.xpos, ypos, 48, 68);
             bool left = platform::RectsOverlap(s.x + 26, s.y, 8, 64, lift.xpos, ypos, 48, 68);
             if (!(right || left) || s.y + 64 != ypos + 62) continue;
-            for (int j = 1; j <= lift.stops; ++j) {
-                if (j == k) continue;
-                int to = AddSpot(map, {lift.xpos - 8, lift.Ystops[j] - 2}, queue, found);
-                rides.push_back({Move::Ride, to, std::abs(lift.Ystops[j] - ypos) + kLiftPause, -1});
-            }
+            auto ride = [&](int stop, bool up) {
+                const int y = lift.Ystops[static_cast<std::size_t>(stop)];
+                int to = AddSpot(map, {lift.xpos - 8, y - 2}, queue, found);
+                rides.push_back({Move::Ride, to, std::abs(y - ypos) + kLiftWait, static_cast<int>(l), up});
+            };
+            if (k > 1) ride(k - 1, true);
+            if (k < lift.stops) ride(lift.stops, false);
         }
     }
     return rides;
@@ -127,10 +135,28 @@ std::vector<Spot> Explore(HeroMap& map, const std::vector<Spot>& sources) {
             {Move::Down, Climb(s, map.speed, false)},
         };
         for (const auto& [move, step] : steps)
-            if (step) out.push_back({move, AddSpot(map, step->to, queue, found), 1, step->lift});
+            if (step)
+                out.push_back({move, AddSpot(map, step->to, queue, found), step->entersShaft ? kLiftWait : 1,
+                               step->lift});
         map.edges[static_cast<std::size_t>(from)] = std::move(out);
     }
     return found;
+}
+
+// A step along a minecart's rail costs more: he keeps off the rails where
+// another way is not much longer, as a player would.
+constexpr int kRailStep = 4;
+
+bool OnRail(Spot s) {
+    for (const world::carts& cart : world::CartList)
+        if (s.y == cart.ypos && s.x + 48 > cart.xmin && s.x + 16 < cart.xmax + 64) return true;
+    return false;
+}
+
+void PriceRails(HeroMap& map) {
+    for (std::vector<Edge>& out : map.edges)
+        for (Edge& e : out)
+            if (e.cost == 1 && OnRail(map.spots[static_cast<std::size_t>(e.to)])) e.cost = kRailStep;
 }
 
 void IndexIncoming(HeroMap& map) {
@@ -144,6 +170,8 @@ void IndexIncoming(HeroMap& map) {
 }
 
 }  // namespace
+
+bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
 
 int HeroMap::Find(int x, int y) const {
     auto it = index.find(Key(x, y));
@@ -183,7 +211,11 @@ HeroMaps ExploreMaps() {
             if (!known) fresh.push_back(s);
         }
     }
-    for (HeroMap& map : all.maps) IndexIncoming(map);
+    world::LoadCarts();
+    for (HeroMap& map : all.maps) {
+        PriceRails(map);
+        IndexIncoming(map);
+    }
     return all;
 }
 

@@ -13,14 +13,23 @@ struct Spot {
     int x, y;  // HeroX, HeroY
 };
 
+// What the graphs reckon a wait for a lift costs: about half a lift's round.
+inline constexpr int kLiftWait = 600;
+
 enum class Move : std::uint8_t { Right, Left, Up, Down, Ride };
 
 struct Edge {
     Move move;
     int to;    // spot index
     int cost;  // frames, roughly
-    int lift;  // the lift (list index) a step onto a shaft needs waiting there; -1 none
+    // The lift (list index) a step onto a shaft needs waiting there, or the
+    // lift a ride is on; -1 none.
+    int lift;
+    bool up = false;  // a ride: up to the next stop; else down to the bottom
 };
+
+// Whether fire there grabs a handle.
+bool AtHandle(Spot s);
 
 // One graph for one speed with the wall standing or down.
 struct HeroMap {

@@ -1,12 +1,16 @@
 // The bot's errands and steps.
 #include "tools/bot/planner.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "actors/elves.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "assets/asset_names.h"
 #include "platform/platform.h"
+#include "tools/bot/lift_timing.h"
+#include "world/carts.h"
 #include "world/game_progress.h"
 #include "world/lifts.h"
 #include "world/terrain.h"
@@ -19,9 +23,16 @@ constexpr int kWallX = 823, kWallY = 560;  // where he stands to chop at the wal
 constexpr int kPresent = 1, kBigPresent = 2, kAxe = 3;
 // An axe brought to the wall must last five blows: about 40 of its life each.
 constexpr int kAxeLifeForWall = 215;
-constexpr int kLiftMargin = 12;  // frames of a lift's pause he wants left to step on
-
-bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
+constexpr int kLiftPause = 240;  // frames a lift waits at a stop
+constexpr int kLiftRound = 6000;
+constexpr int kCornerLook = 900;   // frames along his way looked at for a wait at a shaft
+constexpr int kCornerMargin = 90;  // pixels and frames to spare between an elf and him there
+constexpr int kCornerSlack = 24;   // pixels round him an elf foreseen counts as reaching him
+constexpr int kKeepAway = 300;
+constexpr int kShaftReach = 40;      // HeroX this far left of a cage's edge: he is about to step on it
+constexpr int kCrossingFrames = 45;  // the most frames of a cage's pause he needs to cross it       // frames
+                                     // a shaft found a trap is kept away from
+constexpr int kClearWayFrames = 15;  // frames a clear way is followed before it is looked for again
 
 // The item a press of fire would pick up standing at s facing dir, or -1.
 int PickedUp(Spot s, int dir) {
@@ -88,6 +99,149 @@ int Count(int type) {
     return n;
 }
 
+// Whether, taking the ride in t frames, he waits out the pause at its end
+// clear of the minecarts (a rail may end in a shaft).
+// The minecarts frame by frame from now on (entry f: after f + 1 frames),
+// worked out once for the carts as they stand and lengthened as asked.
+const std::vector<std::vector<world::carts>>& CartsAhead(int frames) {
+    static std::vector<world::carts> from;
+    static std::vector<std::vector<world::carts>> ahead;
+    bool same = from.size() == world::CartList.size();
+    for (std::size_t i = 0; same && i < from.size(); ++i)
+        same = from[i].xpos == world::CartList[i].xpos && from[i].speed == world::CartList[i].speed;
+    if (!same) {
+        from = world::CartList;
+        ahead.clear();
+    }
+    while (static_cast<int>(ahead.size()) < frames) {
+        std::vector<world::carts> carts = ahead.empty() ? from : ahead.back();
+        for (world::carts& cart : carts) {
+            // The same turn and roll as the game's, once a frame.
+            if (cart.xpos == cart.xmin) cart.speed = 2;
+            if (cart.xpos == cart.xmax) cart.speed = -2;
+            cart.xpos += cart.speed;
+        }
+        ahead.push_back(std::move(carts));
+    }
+    return ahead;
+}
+
+bool RideEndsClear(const Edge& e, Spot end, int t) {
+    const int arrival = std::max(t + e.cost - kLiftWait, 0);
+    const auto& ahead = CartsAhead(arrival + kLiftPause + 1);
+    for (int frame = arrival; frame <= arrival + kLiftPause; ++frame)
+        for (const world::carts& cart : ahead[static_cast<std::size_t>(frame)])
+            // Facing either way: he may turn while he waits.
+            if (CartHits({end, 0}, actors::AxeRowBase, cart.xpos, cart.ypos) ||
+                CartHits({end, 1}, actors::AxeRowBase, cart.xpos, cart.ypos))
+                return false;
+    return true;
+}
+
+// Frames until the lift serves the edge, as it goes round (a ride only where
+// its end is clear).
+// Stepping onto the cage t frames from now (it waiting as `lift`), the ride it
+// then gives ends clear.
+bool BoardingClear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t) {
+    for (const Edge& ride : map.edges[static_cast<std::size_t>(e.to)])
+        if (ride.move == Move::Ride && ride.lift == e.lift && ride.up == (lift.dir == 1))
+            return RideEndsClear(ride, map.spots[static_cast<std::size_t>(ride.to)], t + lift.pause);
+    return true;
+}
+
+bool Clear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t) {
+    if (e.move == Move::Ride) return RideEndsClear(e, map.spots[static_cast<std::size_t>(e.to)], t);
+    return e.cost != kLiftWait || BoardingClear(map, e, lift, t);
+}
+
+// An elf on the floor of `at` that could walk up to him there within
+// `frames`: elves turn at junctions, so any within reach counts.
+bool ElfWithinReach(const std::vector<ElfPlace>& elves, Spot at, int frames) {
+    for (const ElfPlace& elf : elves)
+        if (std::abs(elf.y - at.y) < 40 && std::abs(elf.x - at.x) < frames + kCornerMargin) return true;
+    return false;
+}
+
+// Frames he would wait at the shaft for the edge's lift, arriving there from
+// floor y `after` frames from now.
+int LiftWaitAfter(const Edge& e, int y, int after) {
+    world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
+    for (int t = 0; t < after; ++t) MoveLift(lift);
+    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
+        if (LiftServes(lift, e, y)) return t;
+    return kFar;
+}
+
+int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true) {
+    world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
+    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift)) {
+        if (!LiftServes(lift, e, actors::HeroY) || (clearOnly && !Clear(map, e, lift, t))) continue;
+        return t;
+    }
+    return kFar;
+}
+
+int WaitFor(const HeroMap& map, const Edge& e) { return e.lift < 0 ? 0 : LiftWait(map, e); }
+
+// Standing here for `frames`, a lift would take him off on a ride whose end is not clear.
+bool CarriedIntoDanger(const HeroMap& map, int spot, int frames) {
+    for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
+        if (e.move != Move::Ride) continue;
+        int departs = LiftWait(map, e, false);
+        if (departs < frames && departs < LiftWait(map, e)) return true;
+    }
+    return false;
+}
+
+int DirOf(Move move) {
+    if (move == Move::Right) return 0;
+    if (move == Move::Left) return 1;
+    return move == Move::Up || move == Move::Down ? 4 : actors::HeroDir;
+}
+
+// Pushing the wheelbarrow along the top floor he crosses the shafts on the
+// cage, which must stand at the top for the whole crossing: a cage that
+// moves off takes him and he lets go, and with no cage he falls. Before each
+// shaft he waits for it.
+bool PushOn() {
+    for (const world::lifts& lift : world::LiftList) {
+        const bool before = actors::HeroX < lift.xpos - kShaftReach;
+        const bool entering = actors::HeroX + actors::HeroSpeed >= lift.xpos - kShaftReach;
+        if (!before || !entering) continue;
+        if (lift.ypos != lift.Ystops[1] || lift.pause < kCrossingFrames) return false;
+    }
+    return true;
+}
+
+// The step down the field from the spot (a wait for a lift counted as the
+// graph reckons it); null where there is none.
+const Edge* BestStep(const DistanceField& field, int spot) {
+    const Edge* best = nullptr;
+    for (const Edge& e : field.map->edges[static_cast<std::size_t>(spot)]) {
+        int d = field.distance[static_cast<std::size_t>(e.to)];
+        if (d != kFar &&
+            (!best || d + e.cost < field.distance[static_cast<std::size_t>(best->to)] + best->cost))
+            best = &e;
+    }
+    return best;
+}
+
+// Where following the field takes him, frame by frame, up to a lift he would wait for.
+std::vector<HeroPlace> Following(const DistanceField& field, int spot) {
+    const HeroMap& map = *field.map;
+    std::vector<HeroPlace> places;
+    for (int t = 0; t < Hazards::kAhead && field.distance[static_cast<std::size_t>(spot)] > 0; ++t) {
+        const Edge* best = BestStep(field, spot);
+        if (!best || best->lift >= 0 || best->move == Move::Ride) break;
+        spot = best->to;
+        places.push_back({map.spots[static_cast<std::size_t>(spot)], DirOf(best->move)});
+    }
+    if (places.empty()) places.push_back({map.spots[static_cast<std::size_t>(spot)], actors::HeroDir});
+    return places;
+}
+
+std::int64_t PositionKey(const actors::items& it) { return static_cast<std::int64_t>(it.y) * 4096 + it.x; }
+
 }  // namespace
 
 const HeroMap& Planner::CurrentMap() const {
@@ -143,7 +297,8 @@ void Planner::ForgetOtherLevels() {
 const DistanceField& Planner::ItemField(int item, const HeroMap& map) {
     ForgetOtherLevels();
     const actors::items& it = actors::ItemList[static_cast<std::size_t>(item)];
-    std::string key = "item/" + std::to_string(map.speed) + (map.wallStands ? "w" : "o");
+    std::string key =
+        "item/" + std::to_string(map.speed) + (map.wallStands ? "w" : "o") + "/" + std::to_string(avoidLift_);
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
         const actors::items& other = actors::ItemList[i];
         if (!Near(it, other)) continue;
@@ -152,14 +307,20 @@ const DistanceField& Planner::ItemField(int item, const HeroMap& map) {
     }
     auto found = fields_.find(key);
     if (found != fields_.end()) return found->second;
-    return fields_.emplace(key, FieldTo(map, [item](Spot s) { return PicksUp(s, item); })).first->second;
+    return fields_
+        .emplace(key, FieldTo(
+                          map, [item](Spot s) { return PicksUp(s, item); }, avoidLift_))
+        .first->second;
 }
 
 // The wanted item nearest to him on his graph, -1 for none within reach.
 int Planner::NearestItem(Errand errand, const HeroMap& map, int spot) {
+    if (actors::Carried != 0) avoided_.clear();
     int best = -1, bestDistance = kFar;
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
         if (!Wanted(actors::ItemList[i], errand)) continue;
+        if (std::find(avoided_.begin(), avoided_.end(), PositionKey(actors::ItemList[i])) != avoided_.end())
+            continue;
         int d = ItemField(static_cast<int>(i), map).distance[static_cast<std::size_t>(spot)];
         if (d < bestDistance) {
             bestDistance = d;
@@ -177,6 +338,19 @@ const DistanceField& Planner::FieldAt(Errand errand, const HeroMap& map, int spo
         return none;
     }
     return FieldFor(errand, map);
+}
+
+bool Planner::AvoidTarget() {
+    if (CurrentErrand() != Errand::FetchPresent) return false;
+    const HeroMap& map = CurrentMap();
+    int spot = CurrentSpot(map);
+    int item = spot < 0 ? -1 : NearestItem(Errand::FetchPresent, map, spot);
+    if (item < 0) return false;
+    avoided_.push_back(PositionKey(actors::ItemList[static_cast<std::size_t>(item)]));
+    // Leaving every present is no errand at all.
+    if (NearestItem(Errand::FetchPresent, map, spot) >= 0) return true;
+    avoided_.pop_back();
+    return false;
 }
 
 void Planner::Prepare() {
@@ -197,7 +371,8 @@ void Planner::Prepare() {
 const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
     ForgetOtherLevels();
     std::string key = std::to_string(static_cast<int>(errand)) + "/" + std::to_string(map.speed) +
-                      (map.wallStands ? "w" : "o") + "/" + std::to_string(actors::BarrowX);
+                      (map.wallStands ? "w" : "o") + "/" + std::to_string(actors::BarrowX) + "/" +
+                      std::to_string(avoidLift_);
     if (errand == Errand::DropAxe)
         for (const actors::items& it : actors::ItemList)
             key += ";" + std::to_string(it.x) + "," + std::to_string(it.y) + "," + std::to_string(it.falling);
@@ -218,29 +393,75 @@ const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
             target = AtBarrowHandles;
             break;
     }
-    return fields_.emplace(key, FieldTo(map, target)).first->second;
+    return fields_.emplace(key, FieldTo(map, target, avoidLift_)).first->second;
 }
 
-// One step down the field; standing still where a lift is to come or to carry him.
+// One step down the field, a step onto a cage costing the wait for it;
+// standing still where that wait is the shortest way.
 Controls Planner::StepAlong(const DistanceField& field, int spot) {
     const HeroMap& map = *field.map;
     const Edge* best = nullptr;
     std::int64_t bestCost = kFar;
+    int bestWait = 0;
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
         int d = field.distance[static_cast<std::size_t>(e.to)];
         if (d == kFar) continue;
-        if (static_cast<std::int64_t>(d) + e.cost < bestCost) {
-            bestCost = static_cast<std::int64_t>(d) + e.cost;
+        int wait = e.lift >= 0 ? LiftWait(map, e) : 0;
+        // The wait the graph reckons with gives way to the wait as it stands.
+        int reckoned = e.lift < 0 ? 0 : e.move == Move::Ride ? kLiftWait : e.cost - 1;
+        std::int64_t cost = static_cast<std::int64_t>(d) + e.cost - reckoned + wait;
+        if (cost < bestCost) {
+            bestCost = cost;
             best = &e;
+            bestWait = wait;
         }
     }
     if (!best) return {};
-    if (best->lift >= 0) {
-        const world::lifts& lift = world::LiftList[static_cast<std::size_t>(best->lift)];
-        bool waitsHere = lift.ypos + 62 == actors::HeroY + 64 && lift.pause > kLiftMargin;
-        if (!waitsHere) return {};
+    bool waits = bestWait > 0 || best->move == Move::Ride;
+    if (waits && CarriedIntoDanger(map, spot, bestWait + 1)) {
+        // Off the cage's floor: the step, possible now, furthest from its middle.
+        const Edge* off = nullptr;
+        int offAway = -1;
+        for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
+            if (e.move == Move::Ride || (e.lift >= 0 && WaitFor(map, e) > 0)) continue;
+            int away = 0;
+            for (const world::lifts& lift : world::LiftList)
+                away =
+                    std::max(away, std::abs(map.spots[static_cast<std::size_t>(e.to)].x + 32 - lift.center) -
+                                       std::abs(actors::HeroX + 32 - lift.center));
+            if (away > offAway) {
+                off = &e;
+                offAway = away;
+            }
+        }
+        if (off) return {KeyOf(off->move), false};
     }
+    if (waits) return {};
     return {KeyOf(best->move), false};
+}
+
+// Where the way on runs into a minecart or an elf within the next seconds,
+// a way clear of them instead.
+Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) {
+    Hazards hazards = Hazards::Now(forecast_, frame_);
+    std::vector<HeroPlace> standing{{field.map->spots[static_cast<std::size_t>(spot)], actors::HeroDir}};
+    if (hazards.SafeFrames(planned.held ? Following(field, spot) : standing) == Hazards::kAhead) {
+        clearWay_.clear();
+        return planned;
+    }
+    if (clearWay_.empty() || clearWay_.front().from != spot || ++clearWayAge_ > kClearWayFrames) {
+        std::vector<WayStep> way = ClearWay(field, spot, hazards);
+        clearWay_.assign(way.begin(), way.end());
+        clearWayAge_ = 0;
+    }
+    if (clearWay_.empty()) return planned;
+    WayStep step = clearWay_.front();
+    clearWay_.pop_front();
+    if (step.grab) {
+        clearWay_.clear();
+        return {0, true};
+    }
+    return {KeyOf(step.move), false};
 }
 
 Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {
@@ -262,20 +483,113 @@ Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {
     }
 }
 
+// Whether an elf could come up to him waiting at `at` from `arrive` to
+// `leave` frames from now: exactly as far as the elves are foreseen, roughly
+// after that.
+bool Planner::ElfCouldCorner(Spot at, int arrive, int leave) const {
+    int seen = 0;
+    for (int t = 1; forecast_ && t <= leave; ++t) {
+        const std::vector<ElfPlace>& elves = forecast_->At(frame_, t);
+        if (elves.empty()) break;
+        seen = t;
+        if (t < arrive) continue;
+        for (const ElfPlace& elf : elves)
+            if (elf.picture >= 0 && std::abs(elf.x - at.x) < 64 + kCornerSlack && std::abs(elf.y - at.y) < 48)
+                return true;
+    }
+    if (seen >= leave) return false;
+    if (seen > 0) return ElfWithinReach(forecast_->At(frame_, seen), at, leave - seen);
+    std::vector<ElfPlace> now;
+    for (const actors::elfs& elf : actors::ElfList) now.push_back({elf.Xpos, elf.Ypos, 0});
+    return ElfWithinReach(now, at, leave);
+}
+
+// A lift on his way where an elf could corner him while he waits for it, at
+// its shaft or in its cage at a stop (the top floor's elves walk through the
+// cage there); -1 where there is none.
+int Planner::CorneringLift(const DistanceField& field, int spot) {
+    const HeroMap& map = *field.map;
+    for (int t = 0; t < kCornerLook && field.distance[static_cast<std::size_t>(spot)] > 0;) {
+        const Edge* best = BestStep(field, spot);
+        if (!best) return -1;
+        if (best->lift < 0) {
+            t += best->cost;
+        } else {
+            Spot at = map.spots[static_cast<std::size_t>(spot)];
+            int wait = LiftWaitAfter(*best, at.y, t);
+            if (wait == kFar) return -1;
+            if (ElfCouldCorner(at, t, t + wait)) return best->lift;
+            t += wait + (best->move == Move::Ride ? best->cost - kLiftWait : 1);
+        }
+        spot = best->to;
+    }
+    return -1;
+}
+
+// His way, round a shaft where an elf could corner him while he waits, when
+// there is another way.
+const DistanceField& Planner::AvoidingCorners(Errand errand, const HeroMap& map, int spot) {
+    const DistanceField& field = FieldAt(errand, map, spot);
+    if (field.Empty() || field.distance[static_cast<std::size_t>(spot)] == kFar) return field;
+    // Once a shaft is found a trap he keeps away from it a while: going back
+    // as soon as the elf looks far enough would only take him to and fro.
+    if (keepAwayFrames_ > 0) {
+        --keepAwayFrames_;
+    } else {
+        keepAwayLift_ = CorneringLift(field, spot);
+        if (keepAwayLift_ >= 0) keepAwayFrames_ = kKeepAway;
+    }
+    if (keepAwayLift_ < 0) return field;
+    avoidLift_ = keepAwayLift_;
+    const DistanceField& around = FieldAt(errand, map, spot);
+    avoidLift_ = -1;
+    if (around.Empty() || around.distance[static_cast<std::size_t>(spot)] == kFar) return field;
+    return around;
+}
+
+// Hanging from a handle he lets go once standing below it is safe a while
+// and no minecart would catch him as he drops (he would sit in it).
+Controls Planner::LetGo() {
+    if (actors::HangPhase != 3) return {};
+    Hazards hazards = Hazards::Now(nullptr, frame_);
+    std::vector<HeroPlace> standing{{{actors::HeroX, actors::HeroY}, actors::HeroDir}};
+    if (hazards.SafeFrames(standing) < Hazards::kAhead) return {};
+    return {0, true};
+}
+
 Controls Planner::Decide() {
-    if (actors::RidingLift != 0 || actors::InCart != 0 || actors::Hanging != 0) return {};
+    if (actors::Hanging != 0) return LetGo();
+    if (actors::RidingLift != 0 || actors::InCart != 0) return {};
     Errand errand = CurrentErrand();
     if (errand == Errand::None) return {};
-    if (errand == Errand::Push) return {kRight, false};
+    if (errand == Errand::Push) return PushOn() ? Controls{kRight, false} : Controls{};
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
     if (spot < 0) return {};
-    const DistanceField& field = FieldAt(errand, map, spot);
+    const DistanceField& field = AvoidingCorners(errand, map, spot);
     if (field.Empty()) return {};
     int d = field.distance[static_cast<std::size_t>(spot)];
     if (d == 0) return ActAtTarget(errand, map, spot);
     if (d == kFar) return {};
-    return StepAlong(field, spot);
+    return Dodge(StepAlong(field, spot), field, spot);
+}
+
+std::string Planner::Explain() {
+    Errand errand = CurrentErrand();
+    std::string text = "errand " + std::to_string(static_cast<int>(errand)) + " at " +
+                       std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY);
+    if (errand == Errand::None || errand == Errand::Push) return text;
+    const HeroMap& map = CurrentMap();
+    int spot = CurrentSpot(map);
+    if (spot < 0) return text + ", off the graph";
+    const DistanceField& field = FieldAt(errand, map, spot);
+    if (field.Empty()) return text + ", nothing to fetch";
+    text += ", " + std::to_string(field.distance[static_cast<std::size_t>(spot)]) + " frames away";
+    for (const Edge& e : map.edges[static_cast<std::size_t>(spot)])
+        if (field.distance[static_cast<std::size_t>(e.to)] != kFar)
+            text += "; move " + std::to_string(static_cast<int>(e.move)) + " lift " + std::to_string(e.lift) +
+                    " then " + std::to_string(field.distance[static_cast<std::size_t>(e.to)]);
+    return text;
 }
 
 std::int64_t Planner::Progress() {

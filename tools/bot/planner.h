@@ -1,15 +1,18 @@
 // What the bot wants to do next, decided afresh every frame from the game's
-// state alone (so a decision taken in a trial game is the same decision in
-// the real one): which errand (fetch a present, deliver it, fetch an axe,
-// chop the wall, take and push the wheelbarrow) and which controls move him
-// one step closer along the hero graphs.
+// state: which errand (fetch a present, deliver it, fetch an axe, chop the
+// wall, take and push the wheelbarrow) and which controls move him one step
+// closer along the hero graphs.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "tools/bot/clear_way.h"
 #include "tools/bot/distance_field.h"
+#include "tools/bot/elf_forecast.h"
 #include "tools/bot/hero_map.h"
 
 namespace bot {
@@ -29,12 +32,22 @@ public:
     explicit Planner(const HeroMaps& maps) : maps_(maps) {}
 
     Errand CurrentErrand();
+    // The frame about to be decided, and what is foreseen of the elves.
+    void Foresee(const ElfForecast* forecast, int frame) {
+        forecast_ = forecast;
+        frame_ = frame;
+    }
     Controls Decide();
     // Higher is better: errands left, then the distance to the current one.
     std::int64_t Progress();
-    // Works out, ahead of the trials, the fields the errands to come will
-    // need, so that trial copies inherit them instead of each making its own.
+    // Works out, ahead of a checkpoint, the fields the errands to come will
+    // need, so that its copies inherit them instead of each making its own.
     void Prepare();
+    // Leaves the present he is heading for until he next picks something up;
+    // false when he is not heading for one.
+    bool AvoidTarget();
+    // Where he is and what he is after, for the bot's log.
+    std::string Explain();
 
 private:
     const HeroMap& CurrentMap() const;
@@ -48,11 +61,25 @@ private:
     int CurrentSpot(const HeroMap& map) const;
     Controls ActAtTarget(Errand errand, const HeroMap& map, int spot);
     Controls StepAlong(const DistanceField& field, int spot);
+    Controls Dodge(Controls planned, const DistanceField& field, int spot);
+    Controls LetGo();
+    bool ElfCouldCorner(Spot at, int arrive, int leave) const;
+    int CorneringLift(const DistanceField& field, int spot);
+    const DistanceField& AvoidingCorners(Errand errand, const HeroMap& map, int spot);
 
     const HeroMaps& maps_;
     std::map<std::string, DistanceField> fields_;  // by errand, graph and what lies where
     std::map<std::int64_t, bool> behindWall_;      // by item position
     int fieldsLevel_ = -1;
+    const ElfForecast* forecast_ = nullptr;
+    int frame_ = 0;
+    int avoidLift_ = -1;  // while set, fields leave that lift out
+    int keepAwayLift_ = -1, keepAwayFrames_ = 0;
+    std::vector<std::int64_t> avoided_;  // positions of presents left for now
+    // A way clear of carts and elves, followed while it holds and looked for
+    // again now and then (the elves do not keep to what was foreseen).
+    std::deque<WayStep> clearWay_;
+    int clearWayAge_ = 0;
 };
 
 }  // namespace bot

@@ -24,6 +24,7 @@ Replay ReplayScript(const std::string& script, bool draw) {
     replay.ok = result.end == shell::HeadlessResult::End::FrameLimit;
     replay.message = result.message;
     replay.dump = result.dump;
+    replay.frames = result.frames;
     return replay;
 }
 

@@ -11,6 +11,7 @@ struct Replay {
     bool ok = false;
     std::string message;
     std::string dump;
+    int frames = 0;  // frames played
 };
 
 // draw false: the dump is the same, only faster.

@@ -1,0 +1,26 @@
+// A way through the next few seconds that keeps clear of the minecarts and of
+// the elves seen coming: frame by frame over the hero graph, standing still
+// being a move too, keeping the places nearest the errand's target. It finds
+// what a player does by eye: follow a cart at a distance, step onto a ladder
+// while it rolls by, go on behind it.
+#pragma once
+
+#include <vector>
+
+#include "tools/bot/distance_field.h"
+#include "tools/bot/hazards.h"
+
+namespace bot {
+
+struct WayStep {
+    int from;           // the spot he stands on before it
+    Move move;          // Move::Ride: he stands still
+    bool grab = false;  // fire at a handle: hanging there, nothing catches him
+};
+
+// From the spot, frame by frame, to the place nearest the target that stays
+// clear to the end (or, when none does, that is hit last); empty when every
+// move is hit at once.
+std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazards& hazards);
+
+}  // namespace bot
