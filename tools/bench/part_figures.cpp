@@ -18,11 +18,7 @@
 namespace bench {
 namespace {
 
-double ThreadCpuUs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
+double ThreadCpuUs() { return ThreadCpuMs() * 1e3; }
 
 std::shared_ptr<const services::audio::SoundData> EmbeddedSound(std::string_view name) {
     auto bytes = assets::Lookup(name);

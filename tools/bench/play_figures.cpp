@@ -18,12 +18,6 @@
 namespace bench {
 namespace {
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // The game-thread CPU time between one shown frame and the next, summed over
 // the frames of ordinary play from `first` on: a frame that ran into the
 // hero's death or a dialog is left out.

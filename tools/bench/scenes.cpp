@@ -1,6 +1,8 @@
 // The benchmarks' shared scenes.
 #include "tools/bench/scenes.h"
 
+#include <time.h>
+
 #include <array>
 
 #include "platform/state_registry.h"
@@ -8,6 +10,12 @@
 #include "world/level_tables.h"
 
 namespace bench {
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void StartUp() {
     platform::ResetAllState();

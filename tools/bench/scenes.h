@@ -13,6 +13,9 @@ namespace bench {
 // A fresh state and every start-up step: the game as its menu finds it.
 void StartUp();
 
+// The CPU time this thread has used, in milliseconds.
+double ThreadCpuMs();
+
 // The voices of the game's audio system.
 inline constexpr int kVoices = 100;
 
