@@ -78,7 +78,10 @@ int main(int argc, char** argv) {
     }
 
     options.budget = budget;
-    if (!scriptPath.empty()) options.levelsPrefix = scriptPath;
+    // game.txt: each level won goes to game.level1.txt, game.level2.txt, ...
+    if (!scriptPath.empty())
+        options.levelsPrefix =
+            scriptPath.ends_with(".txt") ? scriptPath.substr(0, scriptPath.size() - 4) : scriptPath;
     bot::HeroMaps maps = bot::BuildMaps();
     if (options.verbose)
         for (const bot::HeroMap& map : maps.maps)
