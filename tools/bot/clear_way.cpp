@@ -2,11 +2,11 @@
 #include "tools/bot/clear_way.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "actors/hero_state.h"
 #include "tools/bot/lift_timing.h"
+#include "world/lifts.h"
 
 namespace bot {
 namespace {
@@ -25,7 +25,21 @@ struct Node {
     int rideStart = 0;
     bool up = false;
     bool hanging = false;  // at a handle: safe from elves and minecarts till he lets go
+    int since = 0;         // the frame he came to this spot
 };
+
+constexpr int kCageWidth = 48;
+
+// Standing over a shaft whose cage is not at his floor: he would fall (or be
+// carried off, which only a ride plans for).
+bool OverEmptyShaft(Spot s, const Hazards& hazards, int t) {
+    for (std::size_t i = 0; i < world::LiftList.size(); ++i) {
+        const world::lifts& lift = hazards.Lift(t, static_cast<int>(i));
+        if (s.x + 32 >= lift.xpos && s.x + 32 < lift.xpos + kCageWidth && lift.ypos + 62 != s.y + 64)
+            return true;
+    }
+    return false;
+}
 
 int DirAfter(Move move, int dir) {
     if (move == Move::Right) return 0;
@@ -45,16 +59,24 @@ std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazard
     };
     auto at = [&](int s) { return map.spots[static_cast<std::size_t>(s)]; };
     std::vector<std::vector<Node>> frames{{{spot, -1, Move::Ride, actors::HeroDir}}};
+    bool settled = false;
+    // Kept from call to call: the graphs are large and the calls many.
+    static std::vector<int> placed;
+    static int generation = 0;
+    if (placed.size() < map.spots.size()) placed.assign(map.spots.size(), 0);
     for (int t = 1; t <= Hazards::kAhead; ++t) {
         const std::vector<Node>& before = frames.back();
         std::vector<Node> now, hanging;       // the few hanging are never cut from the beam
-        std::unordered_map<int, int> placed;  // spot -> index in now, for those not riding
+        ++generation;  // spots placed this frame, for those not riding, carry it
         std::unordered_set<int> hungAt;       // handles someone hangs from already
         auto offer = [&](int to, int parent, Move move) {
-            int dir = DirAfter(move, before[static_cast<std::size_t>(parent)].dir);
-            if (placed.count(to) || hazards.Hits({at(to), dir}, t)) return;
-            placed[to] = static_cast<int>(now.size());
+            const Node& from = before[static_cast<std::size_t>(parent)];
+            int dir = DirAfter(move, from.dir);
+            int& mark = placed[static_cast<std::size_t>(to)];
+            if (mark == generation || hazards.Hits({at(to), dir}, t) || OverEmptyShaft(at(to), hazards, t)) return;
+            mark = generation;
             now.push_back({to, parent, move, dir});
+            now.back().since = to == from.spot && from.rideTo < 0 && !from.hanging ? from.since : t;
         };
         for (int i = 0; i < static_cast<int>(before.size()); ++i) {
             const Node& node = before[static_cast<std::size_t>(i)];
@@ -105,6 +127,12 @@ std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazard
         now.insert(now.end(), hanging.begin(), hanging.end());
         if (now.empty()) break;
         frames.push_back(std::move(now));
+        for (const Node& n : frames.back())
+            if (n.rideTo < 0 && !n.hanging && distance(n.spot) == 0 && t - n.since >= kSettleFrames) {
+                settled = true;
+                break;
+            }
+        if (settled) break;
     }
     if (frames.size() == 1) return {};
     // The last frame reached, at the place nearest the target; back to the start.

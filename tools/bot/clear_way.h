@@ -12,15 +12,19 @@
 
 namespace bot {
 
+// Frames he stands at an errand's target, safe, for a way there to count as
+// good: long enough to act, after which the next errand's way is looked for.
+inline constexpr int kSettleFrames = 60;
+
 struct WayStep {
     int from;           // the spot he stands on before it
     Move move;          // Move::Ride: he stands still
     bool grab = false;  // fire at a handle: hanging there, nothing catches him
 };
 
-// From the spot, frame by frame, to the place nearest the target that stays
-// clear to the end (or, when none does, that is hit last); empty when every
-// move is hit at once.
+// From the spot, frame by frame, to the target and a safe while there, or
+// else to the place nearest the target that stays clear to the end (or, when
+// none does, that is hit last); empty when every move is hit at once.
 std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazards& hazards);
 
 }  // namespace bot

@@ -22,7 +22,7 @@ namespace {
 
 // Pixels between his picture and any elf path, rail or shaft: the most found.
 constexpr int kClearances[] = {96, 80, 64, 48, 32, 16, 8};
-constexpr int kRemakeBefore = 250;  // frames of forecast left when it is made again
+constexpr int kRemakeBefore = 760;  // frames of forecast left when it is made again
 constexpr int kHalfLine = 995;      // HeroX past which the right half is shown
 
 bool Overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {

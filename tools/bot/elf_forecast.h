@@ -20,7 +20,7 @@ struct ElfPlace {
 
 class ElfForecast {
 public:
-    static constexpr int kFrames = 360;
+    static constexpr int kFrames = 1000;
 
     ElfForecast() = default;
     ElfForecast(const ElfForecast&) = delete;

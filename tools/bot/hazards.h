@@ -25,7 +25,7 @@ class Hazards {
 public:
     // Frames looked ahead: minecarts far (a cart on his floor is worth
     // waiting for until it has gone by), elves near.
-    static constexpr int kAhead = 240;
+    static constexpr int kAhead = 720;
     static constexpr int kElvesAhead = 60;
 
     // Taken from the game as it stands at `frame`, the elves from the

@@ -28,11 +28,12 @@ constexpr int kLiftRound = 6000;
 constexpr int kCornerLook = 900;   // frames along his way looked at for a wait at a shaft
 constexpr int kCornerMargin = 90;  // pixels and frames to spare between an elf and him there
 constexpr int kCornerSlack = 24;   // pixels round him an elf foreseen counts as reaching him
-constexpr int kKeepAway = 300;
+constexpr int kKeepAway = 300;       // frames a shaft found a trap is kept away from
 constexpr int kShaftReach = 40;      // HeroX this far left of a cage's edge: he is about to step on it
-constexpr int kCrossingFrames = 45;  // the most frames of a cage's pause he needs to cross it       // frames
-                                     // a shaft found a trap is kept away from
-constexpr int kClearWayFrames = 15;  // frames a clear way is followed before it is looked for again
+constexpr int kCrossingFrames = 45;  // the most frames of a cage's pause he needs to cross it
+constexpr int kEarlySlack = 12;      // frames he may wait at a shaft for a cage he walks to
+constexpr int kClearWayFrames = 60;
+constexpr int kLetGoClear = 240;  // frames standing below a handle must be safe before he lets go  // frames a clear way is followed before it is looked for again
 
 // The item a press of fire would pick up standing at s facing dir, or -1.
 int PickedUp(Spot s, int dir) {
@@ -149,9 +150,10 @@ bool BoardingClear(const HeroMap& map, const Edge& e, const world::lifts& lift, 
     return true;
 }
 
-bool Clear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t) {
+// `staying`: he means to ride on from the cage, not to walk across it.
+bool Clear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t, bool staying) {
     if (e.move == Move::Ride) return RideEndsClear(e, map.spots[static_cast<std::size_t>(e.to)], t);
-    return e.cost != kLiftWait || BoardingClear(map, e, lift, t);
+    return e.cost != kLiftWait || !staying || BoardingClear(map, e, lift, t);
 }
 
 // An elf on the floor of `at` that could walk up to him there within
@@ -172,10 +174,10 @@ int LiftWaitAfter(const Edge& e, int y, int after) {
     return kFar;
 }
 
-int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true) {
+int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true, bool staying = true) {
     world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
     for (int t = 0; t < kLiftRound; ++t, MoveLift(lift)) {
-        if (!LiftServes(lift, e, actors::HeroY) || (clearOnly && !Clear(map, e, lift, t))) continue;
+        if (!LiftServes(lift, e, actors::HeroY) || (clearOnly && !Clear(map, e, lift, t, staying))) continue;
         return t;
     }
     return kFar;
@@ -226,16 +228,26 @@ const Edge* BestStep(const DistanceField& field, int spot) {
     return best;
 }
 
-// Where following the field takes him, frame by frame, up to a lift he would wait for.
-std::vector<HeroPlace> Following(const DistanceField& field, int spot) {
+// Where following the field takes him, frame by frame, up to a lift he would
+// wait for or to the errand's target; `needed`: the frames the way must stay
+// safe, which end once he has acted there or the lift has taken him.
+std::vector<HeroPlace> Following(const DistanceField& field, int spot, int& needed) {
     const HeroMap& map = *field.map;
     std::vector<HeroPlace> places;
+    needed = Hazards::kAhead;
     for (int t = 0; t < Hazards::kAhead && field.distance[static_cast<std::size_t>(spot)] > 0; ++t) {
         const Edge* best = BestStep(field, spot);
-        if (!best || best->lift >= 0 || best->move == Move::Ride) break;
+        if (!best) break;
+        if (best->lift >= 0 || best->move == Move::Ride) {
+            int wait = LiftWaitAfter(*best, map.spots[static_cast<std::size_t>(spot)].y, t);
+            if (wait != kFar) needed = std::min(needed, t + wait + kCrossingFrames);
+            break;
+        }
         spot = best->to;
         places.push_back({map.spots[static_cast<std::size_t>(spot)], DirOf(best->move)});
     }
+    if (field.distance[static_cast<std::size_t>(spot)] == 0)
+        needed = std::min<int>(needed, static_cast<int>(places.size()) + kSettleFrames);
     if (places.empty()) places.push_back({map.spots[static_cast<std::size_t>(spot)], actors::HeroDir});
     return places;
 }
@@ -406,7 +418,8 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
         int d = field.distance[static_cast<std::size_t>(e.to)];
         if (d == kFar) continue;
-        int wait = e.lift >= 0 ? LiftWait(map, e) : 0;
+        const Edge* then = e.lift >= 0 ? BestStep(field, e.to) : nullptr;
+        int wait = e.lift >= 0 ? LiftWait(map, e, true, then && then->move == Move::Ride) : 0;
         // The wait the graph reckons with gives way to the wait as it stands.
         int reckoned = e.lift < 0 ? 0 : e.move == Move::Ride ? kLiftWait : e.cost - 1;
         std::int64_t cost = static_cast<std::int64_t>(d) + e.cost - reckoned + wait;
@@ -416,7 +429,9 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
             bestWait = wait;
         }
     }
+    standFor_ = Hazards::kAhead;
     if (!best) return {};
+    standFor_ = bestWait;
     bool waits = bestWait > 0 || best->move == Move::Ride;
     if (waits && CarriedIntoDanger(map, spot, bestWait + 1)) {
         // Off the cage's floor: the step, possible now, furthest from its middle.
@@ -444,8 +459,11 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
 // a way clear of them instead.
 Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) {
     Hazards hazards = Hazards::Now(forecast_, frame_);
-    std::vector<HeroPlace> standing{{field.map->spots[static_cast<std::size_t>(spot)], actors::HeroDir}};
-    if (hazards.SafeFrames(planned.held ? Following(field, spot) : standing) == Hazards::kAhead) {
+    // Standing, he waits for a lift to come; walking, he follows the field.
+    int needed = std::min(Hazards::kAhead, standFor_ + kCrossingFrames);
+    std::vector<HeroPlace> way{{field.map->spots[static_cast<std::size_t>(spot)], actors::HeroDir}};
+    if (planned.held) way = Following(field, spot, needed);
+    if (hazards.SafeFrames(way) >= needed) {
         clearWay_.clear();
         return planned;
     }
@@ -526,6 +544,29 @@ int Planner::CorneringLift(const DistanceField& field, int spot) {
     return -1;
 }
 
+// Whether he should stand back rather than walk on now: the first lift on
+// his way would keep him waiting at its shaft, a dead end, often, that the
+// elves walk into. Leaving later, he meets the cage as it comes.
+bool Planner::EarlyForLift(const DistanceField& field, int spot) {
+    const HeroMap& map = *field.map;
+    for (int t = 0; t < kCornerLook && field.distance[static_cast<std::size_t>(spot)] > 0;) {
+        const Edge* best = BestStep(field, spot);
+        if (!best) return false;
+        if (best->lift < 0) {
+            t += best->cost;
+            spot = best->to;
+            continue;
+        }
+        if (t == 0) return false;  // at the shaft already: the wait is there
+        Spot at = map.spots[static_cast<std::size_t>(spot)];
+        int wait = LiftWaitAfter(*best, at.y, t);
+        if (wait == kFar || wait <= kEarlySlack) return false;
+        standFor_ = wait - kEarlySlack;
+        return true;
+    }
+    return false;
+}
+
 // His way, round a shaft where an elf could corner him while he waits, when
 // there is another way.
 const DistanceField& Planner::AvoidingCorners(Errand errand, const HeroMap& map, int spot) {
@@ -553,7 +594,7 @@ Controls Planner::LetGo() {
     if (actors::HangPhase != 3) return {};
     Hazards hazards = Hazards::Now(nullptr, frame_);
     std::vector<HeroPlace> standing{{{actors::HeroX, actors::HeroY}, actors::HeroDir}};
-    if (hazards.SafeFrames(standing) < Hazards::kAhead) return {};
+    if (hazards.SafeFrames(standing) < kLetGoClear) return {};
     return {0, true};
 }
 
@@ -571,7 +612,8 @@ Controls Planner::Decide() {
     int d = field.distance[static_cast<std::size_t>(spot)];
     if (d == 0) return ActAtTarget(errand, map, spot);
     if (d == kFar) return {};
-    return Dodge(StepAlong(field, spot), field, spot);
+    Controls planned = EarlyForLift(field, spot) ? Controls{} : StepAlong(field, spot);
+    return Dodge(planned, field, spot);
 }
 
 std::string Planner::Explain() {

@@ -64,6 +64,7 @@ private:
     Controls Dodge(Controls planned, const DistanceField& field, int spot);
     Controls LetGo();
     bool ElfCouldCorner(Spot at, int arrive, int leave) const;
+    bool EarlyForLift(const DistanceField& field, int spot);
     int CorneringLift(const DistanceField& field, int spot);
     const DistanceField& AvoidingCorners(Errand errand, const HeroMap& map, int spot);
 
@@ -80,6 +81,7 @@ private:
     // again now and then (the elves do not keep to what was foreseen).
     std::deque<WayStep> clearWay_;
     int clearWayAge_ = 0;
+    int standFor_ = 0;  // frames he means to stand where he is, waiting for a lift
 };
 
 }  // namespace bot
