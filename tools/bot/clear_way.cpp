@@ -28,7 +28,6 @@ struct Node {
     int since = 0;         // the frame he came to this spot
 };
 
-constexpr int kCageWidth = 48;
 
 // Standing over a shaft whose cage is not at his floor: he would fall (or be
 // carried off, which only a ride plans for).

@@ -7,6 +7,8 @@
 
 namespace bot {
 
+inline constexpr int kCageWidth = 48;  // the cage's floor, from its xpos
+
 // One frame of a lift's round.
 void MoveLift(world::lifts& lift);
 

@@ -201,6 +201,13 @@ int DirOf(Move move) {
     return move == Move::Up || move == Move::Down ? 4 : actors::HeroDir;
 }
 
+// Whether he stands on a lift's cage (or over its shaft).
+bool OverShaft(Spot s) {
+    for (const world::lifts& lift : world::LiftList)
+        if (s.x + 32 >= lift.xpos && s.x + 32 < lift.xpos + kCageWidth) return true;
+    return false;
+}
+
 // Pushing the wheelbarrow along the top floor he crosses the shafts on the
 // cage, which must stand at the top for the whole crossing: a cage that
 // moves off takes him and he lets go, and with no cage he falls. Before each
@@ -549,6 +556,7 @@ int Planner::CorneringLift(const DistanceField& field, int spot) {
 // elves walk into. Leaving later, he meets the cage as it comes.
 bool Planner::EarlyForLift(const DistanceField& field, int spot) {
     const HeroMap& map = *field.map;
+    const int start = spot;
     for (int t = 0; t < kCornerLook && field.distance[static_cast<std::size_t>(spot)] > 0;) {
         const Edge* best = BestStep(field, spot);
         if (!best) return false;
@@ -558,10 +566,12 @@ bool Planner::EarlyForLift(const DistanceField& field, int spot) {
             continue;
         }
         if (t == 0) return false;  // at the shaft already: the wait is there
+        if (OverShaft(map.spots[static_cast<std::size_t>(start)])) return false;  // standing, he would be carried off
         Spot at = map.spots[static_cast<std::size_t>(spot)];
         int wait = LiftWaitAfter(*best, at.y, t);
         if (wait == kFar || wait <= kEarlySlack) return false;
         standFor_ = wait - kEarlySlack;
+        holdLift_ = best->lift;
         return true;
     }
     return false;
@@ -581,7 +591,14 @@ const DistanceField& Planner::AvoidingCorners(Errand errand, const HeroMap& map,
         if (keepAwayLift_ >= 0) keepAwayFrames_ = kKeepAway;
     }
     if (keepAwayLift_ < 0) return field;
-    avoidLift_ = keepAwayLift_;
+    return Around(errand, map, spot, keepAwayLift_);
+}
+
+// The errand's field without the lift, where it still leads there; else the
+// field with it.
+const DistanceField& Planner::Around(Errand errand, const HeroMap& map, int spot, int lift) {
+    const DistanceField& field = FieldAt(errand, map, spot);
+    avoidLift_ = lift;
     const DistanceField& around = FieldAt(errand, map, spot);
     avoidLift_ = -1;
     if (around.Empty() || around.distance[static_cast<std::size_t>(spot)] == kFar) return field;
@@ -612,8 +629,12 @@ Controls Planner::Decide() {
     int d = field.distance[static_cast<std::size_t>(spot)];
     if (d == 0) return ActAtTarget(errand, map, spot);
     if (d == kFar) return {};
-    Controls planned = EarlyForLift(field, spot) ? Controls{} : StepAlong(field, spot);
-    return Dodge(planned, field, spot);
+    if (!EarlyForLift(field, spot)) return Dodge(StepAlong(field, spot), field, spot);
+    // A long wait for that lift: another way may be quicker.
+    const DistanceField& around = Around(errand, map, spot, holdLift_);
+    if (&around != &field && standFor_ + d - kLiftWait > around.distance[static_cast<std::size_t>(spot)])
+        return Dodge(StepAlong(around, spot), around, spot);
+    return Dodge({}, field, spot);
 }
 
 std::string Planner::Explain() {
@@ -626,7 +647,8 @@ std::string Planner::Explain() {
     if (spot < 0) return text + ", off the graph";
     const DistanceField& field = FieldAt(errand, map, spot);
     if (field.Empty()) return text + ", nothing to fetch";
-    text += ", " + std::to_string(field.distance[static_cast<std::size_t>(spot)]) + " frames away";
+    text += ", " + std::to_string(field.distance[static_cast<std::size_t>(spot)]) + " frames away, standing " +
+            std::to_string(standFor_) + ", clear way " + std::to_string(clearWay_.size());
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)])
         if (field.distance[static_cast<std::size_t>(e.to)] != kFar)
             text += "; move " + std::to_string(static_cast<int>(e.move)) + " lift " + std::to_string(e.lift) +

@@ -67,6 +67,7 @@ private:
     bool EarlyForLift(const DistanceField& field, int spot);
     int CorneringLift(const DistanceField& field, int spot);
     const DistanceField& AvoidingCorners(Errand errand, const HeroMap& map, int spot);
+    const DistanceField& Around(Errand errand, const HeroMap& map, int spot, int lift);
 
     const HeroMaps& maps_;
     std::map<std::string, DistanceField> fields_;  // by errand, graph and what lies where
@@ -81,7 +82,8 @@ private:
     // again now and then (the elves do not keep to what was foreseen).
     std::deque<WayStep> clearWay_;
     int clearWayAge_ = 0;
-    int standFor_ = 0;  // frames he means to stand where he is, waiting for a lift
+    int standFor_ = 0;   // frames he means to stand where he is, waiting for a lift
+    int holdLift_ = -1;  // the lift he stands back for
 };
 
 }  // namespace bot
