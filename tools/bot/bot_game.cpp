@@ -38,10 +38,10 @@ constexpr int kMenuFrames = 60;       // frames of the main menu after the game
 constexpr int kBurstFrames = 30;
 // Frames between checkpoints, and the frames without any progress after which
 // a line counts as going nowhere.
-constexpr int kCheckpointEvery = 120;
+constexpr int kCheckpointEvery = 240;
 constexpr int kStuckFrames = 4500;
 constexpr int kProgressEvery = 30;      // frames between looks at the progress
-constexpr int kBonusFloor = 600;        // a time bonus this low loses the line
+constexpr int kBonusFloor = 200;        // a time bonus this low loses the line
 constexpr long kLostBeforeALife = 200;  // lines lost without getting further before a life is given up
 
 // The default controls by bit, as the script names them.

@@ -20,7 +20,7 @@ struct ElfPlace {
 
 class ElfForecast {
 public:
-    static constexpr int kFrames = 1000;
+    static constexpr int kFrames = 1500;
 
     ElfForecast() = default;
     ElfForecast(const ElfForecast&) = delete;

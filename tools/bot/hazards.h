@@ -1,4 +1,4 @@
-// What could end the hero's life in the next second or so: the minecarts,
+// What could end the hero's life in the next seconds: the minecarts,
 // seen exactly (they only shuttle between their limits), and the elves, seen
 // roughly (straight on along their way, as they go until their next junction).
 #pragma once
