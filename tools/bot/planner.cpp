@@ -409,7 +409,8 @@ const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
             target = AxeCanRest;
             break;
         default:
-            target = AtBarrowHandles;
+            // Facing left there he turns with a step right: it must keep him at them.
+            target = [](Spot s) { return AtBarrowHandles(s) && AtBarrowHandles({s.x + 3, s.y}); };
             break;
     }
     return fields_.emplace(key, FieldTo(map, target, avoidLift_)).first->second;
@@ -621,6 +622,8 @@ Controls Planner::Decide() {
     Errand errand = CurrentErrand();
     if (errand == Errand::None) return {};
     if (errand == Errand::Push) return PushOn() ? Controls{kRight, false} : Controls{};
+    if (errand == Errand::TakeBarrow && actors::HeroDir == 0 && AtBarrowHandles({actors::HeroX, actors::HeroY}))
+        return {0, true};
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
     if (spot < 0) return {};
