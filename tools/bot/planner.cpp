@@ -33,6 +33,7 @@ constexpr int kShaftReach = 40;      // HeroX this far left of a cage's edge: he
 constexpr int kCrossingFrames = 45;  // the most frames of a cage's pause he needs to cross it
 constexpr int kEarlySlack = 12;      // frames he may wait at a shaft for a cage he walks to
 constexpr int kClearWayFrames = 60;
+constexpr int kBarrowClear = 90;  // frames clear of elves he wants, at or with the wheelbarrow
 constexpr int kLetGoClear = 240;  // frames standing below a handle must be safe before he lets go  // frames a clear way is followed before it is looked for again
 
 // The item a press of fire would pick up standing at s facing dir, or -1.
@@ -616,13 +617,26 @@ Controls Planner::LetGo() {
     return {0, true};
 }
 
+// Whether standing where he is stays clear of elves and carts that long.
+bool Planner::SafeHere(int frames) const {
+    Hazards hazards = Hazards::Now(forecast_, frame_);
+    return hazards.SafeFrames({{{actors::HeroX, actors::HeroY}, actors::HeroDir}}) >= frames;
+}
+
 Controls Planner::Decide() {
     if (actors::Hanging != 0) return LetGo();
     if (actors::RidingLift != 0 || actors::InCart != 0) return {};
     Errand errand = CurrentErrand();
     if (errand == Errand::None) return {};
-    if (errand == Errand::Push) return PushOn() ? Controls{kRight, false} : Controls{};
-    if (errand == Errand::TakeBarrow && actors::HeroDir == 0 && AtBarrowHandles({actors::HeroX, actors::HeroY}))
+    // The wheelbarrow is let go of, and not taken, while an elf is about to
+    // come by: he gets out of its way and comes back for it.
+    if (errand == Errand::Push) {
+        if (!SafeHere(kBarrowClear)) return {0, true};
+        return PushOn() ? Controls{kRight, false} : Controls{};
+    }
+    const bool safeHere = errand != Errand::TakeBarrow || SafeHere(kBarrowClear);
+    if (errand == Errand::TakeBarrow && safeHere && actors::HeroDir == 0 &&
+        AtBarrowHandles({actors::HeroX, actors::HeroY}))
         return {0, true};
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
@@ -630,7 +644,7 @@ Controls Planner::Decide() {
     const DistanceField& field = AvoidingCorners(errand, map, spot);
     if (field.Empty()) return {};
     int d = field.distance[static_cast<std::size_t>(spot)];
-    if (d == 0) return ActAtTarget(errand, map, spot);
+    if (d == 0) return safeHere ? ActAtTarget(errand, map, spot) : Dodge({}, field, spot);
     if (d == kFar) return {};
     if (!EarlyForLift(field, spot)) return Dodge(StepAlong(field, spot), field, spot);
     // A long wait for that lift: another way may be quicker.

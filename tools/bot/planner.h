@@ -63,6 +63,7 @@ private:
     Controls StepAlong(const DistanceField& field, int spot);
     Controls Dodge(Controls planned, const DistanceField& field, int spot);
     Controls LetGo();
+    bool SafeHere(int frames) const;
     bool ElfCouldCorner(Spot at, int arrive, int leave) const;
     bool EarlyForLift(const DistanceField& field, int spot);
     int CorneringLift(const DistanceField& field, int spot);
