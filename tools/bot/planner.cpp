@@ -347,6 +347,11 @@ int Planner::NearestItem(Errand errand, const HeroMap& map, int spot) {
             best = static_cast<int>(i);
         }
     }
+    // Presents left for now are fetched once no other is left.
+    if (best < 0 && !avoided_.empty()) {
+        avoided_.clear();
+        return NearestItem(errand, map, spot);
+    }
     return best;
 }
 
