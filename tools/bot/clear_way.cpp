@@ -34,7 +34,7 @@ struct Node {
 bool OverEmptyShaft(Spot s, const Hazards& hazards, int t) {
     for (std::size_t i = 0; i < world::LiftList.size(); ++i) {
         const world::lifts& lift = hazards.Lift(t, static_cast<int>(i));
-        if (s.x + 32 >= lift.xpos && s.x + 32 < lift.xpos + kCageWidth && lift.ypos + 62 != s.y + 64)
+        if (InShaft(s, lift) && lift.ypos + 62 != s.y + 64)
             return true;
     }
     return false;

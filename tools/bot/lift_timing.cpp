@@ -9,7 +9,13 @@ namespace {
 constexpr int kLiftPause = 240;  // frames a lift waits at a stop
 constexpr int kLiftMargin = 40;  // frames of a lift's pause he wants left to cross the cage
 
+constexpr int kCageWidth = 48;  // the cage's floor, from its xpos
+
 }  // namespace
+
+bool InShaft(Spot s, const world::lifts& lift) {
+    return s.x + 32 >= lift.xpos && s.x + 32 < lift.xpos + kCageWidth;
+}
 
 void MoveLift(world::lifts& lift) {
     if (lift.pause > 0) {

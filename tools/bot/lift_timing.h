@@ -7,7 +7,9 @@
 
 namespace bot {
 
-inline constexpr int kCageWidth = 48;  // the cage's floor, from its xpos
+
+// Whether he stands over the lift's shaft (on its cage, where it is there).
+bool InShaft(Spot s, const world::lifts& lift);
 
 // One frame of a lift's round.
 void MoveLift(world::lifts& lift);

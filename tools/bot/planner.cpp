@@ -32,9 +32,9 @@ constexpr int kKeepAway = 300;       // frames a shaft found a trap is kept away
 constexpr int kShaftReach = 40;      // HeroX this far left of a cage's edge: he is about to step on it
 constexpr int kCrossingFrames = 45;  // the most frames of a cage's pause he needs to cross it
 constexpr int kEarlySlack = 12;      // frames he may wait at a shaft for a cage he walks to
-constexpr int kClearWayFrames = 60;
-constexpr int kBarrowClear = 90;  // frames clear of elves he wants, at or with the wheelbarrow
-constexpr int kLetGoClear = 240;  // frames standing below a handle must be safe before he lets go  // frames a clear way is followed before it is looked for again
+constexpr int kClearWayFrames = 60;  // frames a clear way is followed before it is looked for again
+constexpr int kBarrowClear = 90;     // frames clear of elves he wants, at or with the wheelbarrow
+constexpr int kLetGoClear = 240;     // frames standing below a handle must be safe before he lets go
 
 // The item a press of fire would pick up standing at s facing dir, or -1.
 int PickedUp(Spot s, int dir) {
@@ -205,7 +205,7 @@ int DirOf(Move move) {
 // Whether he stands on a lift's cage (or over its shaft).
 bool OverShaft(Spot s) {
     for (const world::lifts& lift : world::LiftList)
-        if (s.x + 32 >= lift.xpos && s.x + 32 < lift.xpos + kCageWidth) return true;
+        if (InShaft(s, lift)) return true;
     return false;
 }
 
