@@ -18,7 +18,6 @@
 namespace bot {
 namespace {
 
-constexpr int kStartX = 84, kStartY = 656;
 
 std::int64_t Key(int x, int y) { return static_cast<std::int64_t>(y + 1024) * 8192 + x; }
 
@@ -197,7 +196,7 @@ HeroMaps ExploreMaps() {
             all.maps.push_back(std::move(map));
         }
     // Until no graph finds a place another has not been given as a source.
-    std::vector<Spot> fresh{{kStartX, kStartY}};
+    std::vector<Spot> fresh{kLevelStart};
     while (!fresh.empty()) {
         std::vector<Spot> next;
         for (HeroMap& map : all.maps) {

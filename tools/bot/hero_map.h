@@ -28,6 +28,9 @@ struct Edge {
     bool up = false;  // a ride: up to the next stop; else down to the bottom
 };
 
+// Where he stands as a level begins: every graph is explored from there.
+inline constexpr Spot kLevelStart{84, 656};
+
 // Whether fire there grabs a handle.
 bool AtHandle(Spot s);
 

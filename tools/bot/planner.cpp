@@ -275,13 +275,14 @@ bool Planner::OnlyBehindWall(int itemX, int itemY) {
     std::int64_t key = static_cast<std::int64_t>(itemY) * 4096 + itemX;
     auto known = behindWall_.find(key);
     if (known != behindWall_.end()) return known->second;
+    // A graph also holds places found only at the other speed, and a few of
+    // those lie in the storeroom: what counts is a way there from the start.
     auto reaches = [&](const HeroMap& map) {
-        for (const Spot& s : map.spots)
-            if (platform::RectsOverlap(s.x + 8, s.y, 48, 64, itemX, itemY, 32, 32) &&
-                platform::FramesCollide(assets::kHeroSheet, s.x, s.y, 0, assets::kItemsSheet, itemX, itemY,
-                                        0))
-                return true;
-        return false;
+        DistanceField field = FieldTo(map, [&](Spot s) {
+            return platform::RectsOverlap(s.x + 8, s.y, 48, 64, itemX, itemY, 32, 32) &&
+                   platform::FramesCollide(assets::kHeroSheet, s.x, s.y, 0, assets::kItemsSheet, itemX, itemY, 0);
+        });
+        return field.distance[static_cast<std::size_t>(map.Find(kLevelStart.x, kLevelStart.y))] != kFar;
     };
     bool behind = !reaches(maps_.For(3, true)) && reaches(maps_.For(3, false));
     behindWall_[key] = behind;
