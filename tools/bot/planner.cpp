@@ -640,9 +640,9 @@ Controls Planner::Decide() {
         if (!SafeHere(kBarrowClear)) return {0, true};
         return PushOn() ? Controls{kRight, false} : Controls{};
     }
-    const bool safeHere = errand != Errand::TakeBarrow || SafeHere(kBarrowClear);
-    if (errand == Errand::TakeBarrow && safeHere && actors::HeroDir == 0 &&
-        AtBarrowHandles({actors::HeroX, actors::HeroY}))
+    auto safeHere = [&] { return errand != Errand::TakeBarrow || SafeHere(kBarrowClear); };
+    if (errand == Errand::TakeBarrow && actors::HeroDir == 0 && AtBarrowHandles({actors::HeroX, actors::HeroY}) &&
+        safeHere())
         return {0, true};
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
@@ -650,7 +650,7 @@ Controls Planner::Decide() {
     const DistanceField& field = AvoidingCorners(errand, map, spot);
     if (field.Empty()) return {};
     int d = field.distance[static_cast<std::size_t>(spot)];
-    if (d == 0) return safeHere ? ActAtTarget(errand, map, spot) : Dodge({}, field, spot);
+    if (d == 0) return safeHere() ? ActAtTarget(errand, map, spot) : Dodge({}, field, spot);
     if (d == kFar) return {};
     if (!EarlyForLift(field, spot)) return Dodge(StepAlong(field, spot), field, spot);
     // A long wait for that lift: another way may be quicker.
