@@ -3,11 +3,13 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 #include <sstream>
 
 #include "actors/hero_state.h"
@@ -394,10 +396,39 @@ void KeepLevel(const HeroMaps& maps, const BotOptions& options, const Stage& sta
     std::ofstream(path + ".dump") << replay.dump;
 }
 
+// The stage a kept level's script ends with: its lines up to the answer to
+// the last level-complete dialog, before the quit. Throws on a script the bot
+// did not write for this seed.
+Stage ResumedStage(const std::string& script, const BotOptions& options) {
+    const std::string head = "# snatchkin-headless --seed " + std::to_string(options.seed) + " ";
+    std::istringstream in(script);
+    std::string line, played;
+    std::getline(in, line);
+    std::getline(in, played);
+    if (!line.starts_with(head)) throw std::runtime_error("not a game of seed " + std::to_string(options.seed));
+    std::string front;
+    for (int i = 0; i < 5 && std::getline(in, line);) front += line + "\n", ++i;
+    if (front != kFrontEnd) throw std::runtime_error("not a game the bot began");
+    Stage stage;
+    std::vector<std::string> lines;
+    std::size_t kept = 0;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+        int level = 0;
+        if (std::sscanf(line.c_str(), "# level %d done", &level) == 1) stage.level = level, kept = lines.size() + 1;
+    }
+    if (kept == 0 || kept > lines.size()) throw std::runtime_error("no level is won in it");
+    lines.resize(kept);
+    stage.lines = std::move(lines);
+    stage.won = true;
+    std::sscanf(played.c_str(), "# played by snatchkin-bot: level %*d reached, %d", &stage.livesLost);
+    return stage;
+}
+
 // Level by level: each level's winning line is the start of the next one's
 // search, so the checkpoints waiting at any time are those of one level.
 BotGame Searched(const HeroMaps& maps, const BotOptions& options) {
-    Stage stage;
+    Stage stage = options.resume.empty() ? Stage{} : ResumedStage(options.resume, options);
     long copies = 0;
     for (;;) {
         Search search(options.budget, kCheckpointEvery);

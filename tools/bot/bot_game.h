@@ -31,6 +31,9 @@ struct BotOptions {
     // Where each level's winning line is written as the search goes on
     // (PREFIX.levelN.txt, the script up to that level's end); empty: nowhere.
     std::string levelsPrefix;
+    // A kept level's script (PREFIX.levelN.txt): the search goes on from the
+    // end of that level instead of playing it all again. Empty: from the start.
+    std::string resume;
 };
 
 struct BotGame {

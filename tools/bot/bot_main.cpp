@@ -4,6 +4,8 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,7 @@ constexpr const char* kUsage =
     "  --last-level N  quit to the menu once level N has begun (default 5)\n"
     "  --script FILE   where the script goes (default: standard output)\n"
     "  --dump FILE     also replay the script and write the dump it ends with\n"
+    "  --resume FILE   go on from the end of a kept level (game.levelN.txt) of this seed\n"
     "  --budget N      the most copies of the game the search may play (default 40000)\n"
     "  --verbose       a line per level, lost line and life on standard error\n";
 
@@ -32,6 +35,14 @@ bool WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
     return static_cast<bool>(out);
+}
+
+bool ReadText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return static_cast<bool>(in) && !text.empty();
 }
 
 int Fail(const std::string& message) {
@@ -69,6 +80,8 @@ int main(int argc, char** argv) {
             scriptPath = value;
         else if (option == "--dump")
             dumpPath = value;
+        else if (option == "--resume")
+            ok = ReadText(value, options.resume);
         else
             ok = false;
         if (!ok) {
@@ -89,7 +102,11 @@ int main(int argc, char** argv) {
                       << " the wall: " << map.spots.size() << " places\n";
     bot::BotGame game;
     for (int t = 0; t < tries && !game.reached; ++t, ++options.seed) {
-        game = bot::PlayBotGame(maps, options);
+        try {
+            game = bot::PlayBotGame(maps, options);
+        } catch (const std::runtime_error& error) {
+            return Fail(std::string("--resume: ") + error.what());
+        }
         std::cerr << "snatchkin-bot: seed " << options.seed << ": " << game.message << ", " << game.livesLost
                   << " lives lost, " << game.frames << " frames, " << game.copies << " copies\n";
     }
