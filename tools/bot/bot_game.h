@@ -34,6 +34,9 @@ struct BotOptions {
     // A kept level's script (PREFIX.levelN.txt): the search goes on from the
     // end of that level instead of playing it all again. Empty: from the start.
     std::string resume;
+    // With resume: go on from this frame of it instead (any line the bot
+    // wrote, a lost one too, to be looked at with SNATCHKIN_BOT_TRACE).
+    int resumeAt = -1;
 };
 
 struct BotGame {

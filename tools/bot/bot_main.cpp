@@ -23,6 +23,7 @@ constexpr const char* kUsage =
     "  --script FILE   where the script goes (default: standard output)\n"
     "  --dump FILE     also replay the script and write the dump it ends with\n"
     "  --resume FILE   go on from the end of a kept level (game.levelN.txt) of this seed\n"
+    "  --resume-at F   with --resume: go on from frame F of it (a lost line, to look at)\n"
     "  --budget N      the most copies of the game the search may play (default 40000)\n"
     "  --verbose       a line per level, lost line and life on standard error\n";
 
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
             scriptPath = value;
         else if (option == "--dump")
             dumpPath = value;
+        else if (option == "--resume-at")
+            ok = ReadNumber(value, options.resumeAt) && options.resumeAt >= 0;
         else if (option == "--resume")
             ok = ReadText(value, options.resume);
         else
