@@ -174,10 +174,10 @@ void Player::AddLine(const std::string& line) {
 void Player::Press(int frame, Controls c) {
     const std::string at = "at " + std::to_string(frame) + " ";
     for (const auto& key : kKeyNames) {
-        bool want = (c.held & key.bit) != 0, have = resync_ || (held_ & key.bit) != 0;
-        if (want && resync_) AddLine(at + "release " + key.name);
-        if (want && !have) AddLine(at + "press " + key.name);
-        if (!want && have) AddLine(at + "release " + key.name);
+        bool want = (c.held & key.bit) != 0, have = (held_ & key.bit) != 0;
+        // After a dialog every key is let go and a wanted one pressed afresh.
+        if (resync_ || (have && !want)) AddLine(at + "release " + key.name);
+        if (want && (resync_ || !have)) AddLine(at + "press " + key.name);
     }
     if (c.fireTap && !(c.held & kFire) && !(held_ & kFire)) AddLine(at + "tap LCtrl");
     held_ = c.held;

@@ -5,7 +5,20 @@
 
 namespace bot {
 
-DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget, int avoidLift) {
+bool Without::Leaves(int from, const Edge& e) const {
+    if (lift >= 0 && e.lift == lift) return true;
+    for (const Move& m : moves)
+        if (m.to == e.to && (m.from < 0 ? e.move == bot::Move::Ride : m.from == from)) return true;
+    return false;
+}
+
+std::string Without::Key() const {
+    std::string key = std::to_string(lift);
+    for (const Move& m : moves) key += ";" + std::to_string(m.from) + ">" + std::to_string(m.to);
+    return key;
+}
+
+DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget, const Without& without) {
     DistanceField field;
     field.map = &map;
     field.distance.assign(map.spots.size(), kFar);
@@ -21,7 +34,10 @@ DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTar
         open.pop();
         if (d > field.distance[static_cast<std::size_t>(s)]) continue;
         for (const Edge& e : map.incoming[static_cast<std::size_t>(s)]) {
-            if (avoidLift >= 0 && e.lift == avoidLift) continue;
+            // Incoming edges hold their start in `to`.
+            Edge out = e;
+            out.to = s;
+            if (without.Leaves(e.to, out)) continue;
             int& there = field.distance[static_cast<std::size_t>(e.to)];
             if (d + e.cost < there) {
                 there = d + e.cost;

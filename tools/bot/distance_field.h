@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "tools/bot/hero_map.h"
@@ -18,7 +19,19 @@ struct DistanceField {
     bool Empty() const { return distance.empty(); }
 };
 
-// Ways on the lift `avoidLift` (list index) are left out; -1 leaves none out.
-DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget, int avoidLift = -1);
+// What a field leaves out: every way on one lift (list index; -1 none), and
+// single moves, a ride given by its end alone (`from` -1) standing for every
+// ride that ends there.
+struct Without {
+    struct Move {
+        int from, to;
+    };
+    int lift = -1;
+    std::vector<Move> moves;
+    bool Leaves(int from, const Edge& e) const;  // e going from `from`
+    std::string Key() const;  // the same for the same ways left out
+};
+
+DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget, const Without& without = {});
 
 }  // namespace bot

@@ -48,6 +48,14 @@ int LiftAt(int column) {
     return -1;
 }
 
+// Half the lift's round: up through its stops with a pause at each, then
+// down to the bottom, where it pauses too.
+int BoardingWait(int lift) {
+    const world::lifts& l = world::LiftList[static_cast<std::size_t>(lift)];
+    const int climb = l.Ystops[static_cast<std::size_t>(l.stops)] - l.Ystops[1];
+    return (2 * climb + l.stops * kLiftPause) / 2;
+}
+
 struct Step {
     Spot to;
     int lift;
@@ -102,13 +110,12 @@ std::vector<Edge> Rides(Spot s, HeroMap& map, std::deque<int>& queue, std::vecto
         const world::lifts& lift = world::LiftList[l];
         for (int k = 1; k <= lift.stops; ++k) {
             const int ypos = lift.Ystops[static_cast<std::size_t>(k)];
-            bool right = platform::RectsOverlap(s.x + 30, s.y, 4, 64, lift.xpos, ypos, 48, 68);
-            bool left = platform::RectsOverlap(s.x + 26, s.y, 8, 64, lift.xpos, ypos, 48, 68);
-            if (!(right || left) || s.y + 64 != ypos + 62) continue;
+            bool touches = ProbeTouchesCage(s, 0, lift.xpos, ypos) || ProbeTouchesCage(s, 1, lift.xpos, ypos);
+            if (!touches || s.y + 64 != ypos + 62) continue;
             auto ride = [&](int stop, bool up) {
                 const int y = lift.Ystops[static_cast<std::size_t>(stop)];
                 int to = AddSpot(map, {lift.xpos - 8, y - 2}, queue, found);
-                rides.push_back({Move::Ride, to, std::abs(y - ypos) + kLiftWait, static_cast<int>(l), up});
+                rides.push_back({Move::Ride, to, std::abs(y - ypos) + kRideWait, static_cast<int>(l), up});
             };
             if (k > 1) ride(k - 1, true);
             if (k < lift.stops) ride(lift.stops, false);
@@ -135,8 +142,9 @@ std::vector<Spot> Explore(HeroMap& map, const std::vector<Spot>& sources) {
         };
         for (const auto& [move, step] : steps)
             if (step)
-                out.push_back({move, AddSpot(map, step->to, queue, found), step->entersShaft ? kLiftWait : 1,
-                               step->lift});
+                out.push_back({move, AddSpot(map, step->to, queue, found),
+                               step->entersShaft ? BoardingWait(step->lift) : 1, step->lift, false,
+                               step->entersShaft});
         map.edges[static_cast<std::size_t>(from)] = std::move(out);
     }
     return found;
@@ -169,6 +177,12 @@ void IndexIncoming(HeroMap& map) {
 }
 
 }  // namespace
+
+bool ProbeTouchesCage(Spot s, int dir, int cageX, int cageY) {
+    if (dir == 0) return platform::RectsOverlap(s.x + 30, s.y, 4, 64, cageX, cageY, 48, 68);
+    if (dir == 1) return platform::RectsOverlap(s.x + 26, s.y, 8, 64, cageX, cageY, 48, 68);
+    return false;
+}
 
 bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
 

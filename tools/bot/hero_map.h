@@ -13,8 +13,11 @@ struct Spot {
     int x, y;  // HeroX, HeroY
 };
 
-// What the graphs reckon a wait for a lift costs: about half a lift's round.
-inline constexpr int kLiftWait = 600;
+// Frames a lift waits at each stop.
+inline constexpr int kLiftPause = 240;
+// What the graphs reckon a ride costs on top of the climb: the pause at the
+// stop it sets off from. The wait for the cage to come is the boarding step's.
+inline constexpr int kRideWait = kLiftPause;
 
 enum class Move : std::uint8_t { Right, Left, Up, Down, Ride };
 
@@ -26,6 +29,9 @@ struct Edge {
     // lift a ride is on; -1 none.
     int lift;
     bool up = false;  // a ride: up to the next stop; else down to the bottom
+    // A step from firm ground onto a shaft: it waits for the cage, about half
+    // the lift's round (its cost).
+    bool boards = false;
 };
 
 // Where he stands as a level begins: every graph is explored from there.
@@ -33,6 +39,10 @@ inline constexpr Spot kLevelStart{84, 656};
 
 // Whether fire there grabs a handle.
 bool AtHandle(Spot s);
+
+// Whether a cage at (cageX, cageY) takes him on standing there facing `dir`
+// (0 right, 1 left), his feet on its floor: his probe strip must touch it.
+bool ProbeTouchesCage(Spot s, int dir, int cageX, int cageY);
 
 // One graph for one speed with the wall standing or down.
 struct HeroMap {

@@ -6,7 +6,6 @@
 namespace bot {
 namespace {
 
-constexpr int kLiftPause = 240;  // frames a lift waits at a stop
 constexpr int kLiftMargin = 40;  // frames of a lift's pause he wants left to cross the cage
 
 constexpr int kCageWidth = 48;  // the cage's floor, from its xpos
@@ -39,7 +38,7 @@ void MoveLift(world::lifts& lift) {
 bool LiftServes(const world::lifts& lift, const Edge& e, int heroY) {
     if (lift.ypos + 62 != heroY + 64) return false;
     // Onto the cage with time to cross it; on it, any step while it waits.
-    if (e.move != Move::Ride) return lift.pause > (e.cost == kLiftWait ? kLiftMargin : 0);
+    if (e.move != Move::Ride) return lift.pause > (e.boards ? kLiftMargin : 0);
     return lift.pause == 0 && lift.dir == (e.up ? 1 : 0);
 }
 

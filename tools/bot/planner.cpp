@@ -23,8 +23,10 @@ constexpr int kWallX = 823, kWallY = 560;  // where he stands to chop at the wal
 constexpr int kPresent = 1, kBigPresent = 2, kAxe = 3;
 // An axe brought to the wall must last five blows: about 40 of its life each.
 constexpr int kAxeLifeForWall = 215;
-constexpr int kLiftPause = 240;  // frames a lift waits at a stop
 constexpr int kLiftRound = 6000;
+constexpr int kTimedLook = 12000;  // frames along his way timed with the lifts as they come
+constexpr int kRouteEvery = 60;    // frames a way chosen by the lifts' times is kept
+constexpr int kUnservedMost = 4;   // moves left out of one way at the most
 constexpr int kCornerLook = 900;   // frames along his way looked at for a wait at a shaft
 constexpr int kCornerMargin = 90;  // pixels and frames to spare between an elf and him there
 constexpr int kCornerSlack = 24;   // pixels round him an elf foreseen counts as reaching him
@@ -129,7 +131,7 @@ const std::vector<std::vector<world::carts>>& CartsAhead(int frames) {
 }
 
 bool RideEndsClear(const Edge& e, Spot end, int t) {
-    const int arrival = std::max(t + e.cost - kLiftWait, 0);
+    const int arrival = std::max(t + e.cost - kRideWait, 0);
     const auto& ahead = CartsAhead(arrival + kLiftPause + 1);
     for (int frame = arrival; frame <= arrival + kLiftPause; ++frame)
         for (const world::carts& cart : ahead[static_cast<std::size_t>(frame)])
@@ -154,7 +156,7 @@ bool BoardingClear(const HeroMap& map, const Edge& e, const world::lifts& lift, 
 // `staying`: he means to ride on from the cage, not to walk across it.
 bool Clear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t, bool staying) {
     if (e.move == Move::Ride) return RideEndsClear(e, map.spots[static_cast<std::size_t>(e.to)], t);
-    return e.cost != kLiftWait || !staying || BoardingClear(map, e, lift, t);
+    return !e.boards || !staying || BoardingClear(map, e, lift, t);
 }
 
 // An elf on the floor of `at` that could walk up to him there within
@@ -175,6 +177,16 @@ int LiftWaitAfter(const Edge& e, int y, int after) {
     return kFar;
 }
 
+// The same, the lift serving him only where the way on is clear of the
+// minecarts then.
+int ClearLiftWaitAfter(const HeroMap& map, const Edge& e, int y, int after, bool staying) {
+    world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
+    for (int t = 0; t < after; ++t) MoveLift(lift);
+    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
+        if (LiftServes(lift, e, y) && Clear(map, e, lift, after + t, staying)) return t;
+    return kFar;
+}
+
 int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true, bool staying = true) {
     world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
     for (int t = 0; t < kLiftRound; ++t, MoveLift(lift)) {
@@ -182,6 +194,12 @@ int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true, bool stay
         return t;
     }
     return kFar;
+}
+
+// The wait for a lift the graph counts in the edge's cost.
+int Reckoned(const Edge& e) {
+    if (e.lift < 0) return 0;
+    return e.move == Move::Ride ? kRideWait : e.cost - 1;
 }
 
 int WaitFor(const HeroMap& map, const Edge& e) { return e.lift < 0 ? 0 : LiftWait(map, e); }
@@ -234,6 +252,38 @@ const Edge* BestStep(const DistanceField& field, int spot) {
             best = &e;
     }
     return best;
+}
+
+// Whether the way on from the edge's end is a ride on the same lift.
+bool Staying(const DistanceField& field, const Edge& e) {
+    const Edge* then = e.lift >= 0 ? BestStep(field, e.to) : nullptr;
+    return then && then->move == Move::Ride;
+}
+
+// Frames until he reaches the field's target following it from the spot,
+// each lift waited for as it will come, clear of the minecarts; kFar where a
+// lift would not serve him (that move put in `unserved`) or beyond kTimedLook.
+int TimedArrival(const DistanceField& field, int spot, Without::Move* unserved = nullptr) {
+    const HeroMap& map = *field.map;
+    int t = 0;
+    while (field.distance[static_cast<std::size_t>(spot)] > 0) {
+        const Edge* best = BestStep(field, spot);
+        if (!best || t > kTimedLook) return kFar;
+        if (best->lift >= 0) {
+            int y = map.spots[static_cast<std::size_t>(spot)].y;
+            int wait = ClearLiftWaitAfter(map, *best, y, t, Staying(field, *best));
+            if (wait == kFar) {
+                // Every ride to that end waits on the same minecart.
+                if (unserved) *unserved = {best->move == Move::Ride ? -1 : spot, best->to};
+                return kFar;
+            }
+            t += wait + (best->move == Move::Ride ? best->cost - kRideWait : 1);
+        } else {
+            t += best->cost;
+        }
+        spot = best->to;
+    }
+    return t;
 }
 
 // Where following the field takes him, frame by frame, up to a lift he would
@@ -319,7 +369,7 @@ const DistanceField& Planner::ItemField(int item, const HeroMap& map) {
     ForgetOtherLevels();
     const actors::items& it = actors::ItemList[static_cast<std::size_t>(item)];
     std::string key =
-        "item/" + std::to_string(map.speed) + (map.wallStands ? "w" : "o") + "/" + std::to_string(avoidLift_);
+        "item/" + std::to_string(map.speed) + (map.wallStands ? "w" : "o") + "/" + without_.Key();
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
         const actors::items& other = actors::ItemList[i];
         if (!Near(it, other)) continue;
@@ -330,7 +380,7 @@ const DistanceField& Planner::ItemField(int item, const HeroMap& map) {
     if (found != fields_.end()) return found->second;
     return fields_
         .emplace(key, FieldTo(
-                          map, [item](Spot s) { return PicksUp(s, item); }, avoidLift_))
+                          map, [item](Spot s) { return PicksUp(s, item); }, without_))
         .first->second;
 }
 
@@ -398,7 +448,7 @@ const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
     ForgetOtherLevels();
     std::string key = std::to_string(static_cast<int>(errand)) + "/" + std::to_string(map.speed) +
                       (map.wallStands ? "w" : "o") + "/" + std::to_string(actors::BarrowX) + "/" +
-                      std::to_string(avoidLift_);
+                      without_.Key();
     if (errand == Errand::DropAxe)
         for (const actors::items& it : actors::ItemList)
             key += ";" + std::to_string(it.x) + "," + std::to_string(it.y) + "," + std::to_string(it.falling);
@@ -420,7 +470,7 @@ const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
             target = [](Spot s) { return AtBarrowHandles(s) && AtBarrowHandles({s.x + 3, s.y}); };
             break;
     }
-    return fields_.emplace(key, FieldTo(map, target, avoidLift_)).first->second;
+    return fields_.emplace(key, FieldTo(map, target, without_)).first->second;
 }
 
 // One step down the field, a step onto a cage costing the wait for it;
@@ -436,7 +486,7 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
         const Edge* then = e.lift >= 0 ? BestStep(field, e.to) : nullptr;
         int wait = e.lift >= 0 ? LiftWait(map, e, true, then && then->move == Move::Ride) : 0;
         // The wait the graph reckons with gives way to the wait as it stands.
-        int reckoned = e.lift < 0 ? 0 : e.move == Move::Ride ? kLiftWait : e.cost - 1;
+        int reckoned = Reckoned(e);
         std::int64_t cost = static_cast<std::int64_t>(d) + e.cost - reckoned + wait;
         if (cost < bestCost) {
             bestCost = cost;
@@ -465,6 +515,13 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
             }
         }
         if (off) return {KeyOf(off->move), false};
+    }
+    if (best->move == Move::Ride) {
+        // The cage takes him on only where his probe strip, facing his way,
+        // touches it: beside the shaft he may have to turn to it.
+        const world::lifts& lift = world::LiftList[static_cast<std::size_t>(best->lift)];
+        if (!ProbeTouchesCage({actors::HeroX, actors::HeroY}, actors::HeroDir, lift.xpos, actors::HeroY + 2))
+            return {actors::HeroX + 32 < lift.center ? kRight : kLeft, false};
     }
     if (waits) return {};
     return {KeyOf(best->move), false};
@@ -552,7 +609,7 @@ int Planner::CorneringLift(const DistanceField& field, int spot) {
             int wait = LiftWaitAfter(*best, at.y, t);
             if (wait == kFar) return -1;
             if (ElfCouldCorner(at, t, t + wait)) return best->lift;
-            t += wait + (best->move == Move::Ride ? best->cost - kLiftWait : 1);
+            t += wait + (best->move == Move::Ride ? best->cost - kRideWait : 1);
         }
         spot = best->to;
     }
@@ -576,10 +633,11 @@ bool Planner::EarlyForLift(const DistanceField& field, int spot) {
         if (t == 0) return false;  // at the shaft already: the wait is there
         if (OverShaft(map.spots[static_cast<std::size_t>(start)])) return false;  // standing, he would be carried off
         Spot at = map.spots[static_cast<std::size_t>(spot)];
-        int wait = LiftWaitAfter(*best, at.y, t);
+        int wait = ClearLiftWaitAfter(map, *best, at.y, t, Staying(field, *best));
         if (wait == kFar || wait <= kEarlySlack) return false;
         standFor_ = wait - kEarlySlack;
         holdLift_ = best->lift;
+        holdReckoned_ = Reckoned(*best);
         return true;
     }
     return false;
@@ -588,7 +646,7 @@ bool Planner::EarlyForLift(const DistanceField& field, int spot) {
 // His way, round a shaft where an elf could corner him while he waits, when
 // there is another way.
 const DistanceField& Planner::AvoidingCorners(Errand errand, const HeroMap& map, int spot) {
-    const DistanceField& field = FieldAt(errand, map, spot);
+    const DistanceField& field = Quickest(errand, map, spot);
     if (field.Empty() || field.distance[static_cast<std::size_t>(spot)] == kFar) return field;
     // Once a shaft is found a trap he keeps away from it a while: going back
     // as soon as the elf looks far enough would only take him to and fro.
@@ -602,13 +660,58 @@ const DistanceField& Planner::AvoidingCorners(Errand errand, const HeroMap& map,
     return Around(errand, map, spot, keepAwayLift_);
 }
 
+// Of the errand's field and the fields round each lift, the one that gets him
+// there first with the lifts timed as they will come: the graphs reckon
+// every wait alike, but a lift may be a whole round away, or not clear of a
+// minecart for many rounds. Chosen again now and then.
+const DistanceField& Planner::Quickest(Errand errand, const HeroMap& map, int spot) {
+    if (routeFrames_ > 0 && routeErrand_ == errand) {
+        --routeFrames_;
+        return Routed(errand, map, spot);
+    }
+    routeFrames_ = kRouteEvery;
+    routeErrand_ = errand;
+    routeLift_ = -1;
+    without_.moves.clear();
+    auto reaches = [&](const DistanceField& f) {
+        return !f.Empty() && f.distance[static_cast<std::size_t>(spot)] != kFar;
+    };
+    // A move no lift will serve for rounds (a ride ending where a minecart
+    // comes by every time the cage waits there) is left out while another
+    // way leads there.
+    int best = kFar;
+    for (int i = 0; i < kUnservedMost && reaches(FieldAt(errand, map, spot)); ++i) {
+        Without::Move unserved{-1, -1};
+        best = TimedArrival(FieldAt(errand, map, spot), spot, &unserved);
+        if (best != kFar || unserved.to < 0) break;
+        without_.moves.push_back(unserved);
+    }
+    if (!without_.moves.empty() && !reaches(FieldAt(errand, map, spot))) without_.moves.pop_back();
+    const DistanceField& field = FieldAt(errand, map, spot);
+    if (!reaches(field)) return field;
+    for (std::size_t lift = 0; lift < world::LiftList.size(); ++lift) {
+        const DistanceField& around = Around(errand, map, spot, static_cast<int>(lift));
+        if (&around == &field) continue;
+        int t = TimedArrival(around, spot);
+        if (t < best) {
+            best = t;
+            routeLift_ = static_cast<int>(lift);
+        }
+    }
+    return Routed(errand, map, spot);
+}
+
+const DistanceField& Planner::Routed(Errand errand, const HeroMap& map, int spot) {
+    return routeLift_ < 0 ? FieldAt(errand, map, spot) : Around(errand, map, spot, routeLift_);
+}
+
 // The errand's field without the lift, where it still leads there; else the
 // field with it.
 const DistanceField& Planner::Around(Errand errand, const HeroMap& map, int spot, int lift) {
     const DistanceField& field = FieldAt(errand, map, spot);
-    avoidLift_ = lift;
+    without_.lift = lift;
     const DistanceField& around = FieldAt(errand, map, spot);
-    avoidLift_ = -1;
+    without_.lift = -1;
     if (around.Empty() || around.distance[static_cast<std::size_t>(spot)] == kFar) return field;
     return around;
 }
@@ -655,7 +758,7 @@ Controls Planner::Decide() {
     if (!EarlyForLift(field, spot)) return Dodge(StepAlong(field, spot), field, spot);
     // A long wait for that lift: another way may be quicker.
     const DistanceField& around = Around(errand, map, spot, holdLift_);
-    if (&around != &field && standFor_ + d - kLiftWait > around.distance[static_cast<std::size_t>(spot)])
+    if (&around != &field && standFor_ + d - holdReckoned_ > around.distance[static_cast<std::size_t>(spot)])
         return Dodge(StepAlong(around, spot), around, spot);
     return Dodge({}, field, spot);
 }
@@ -663,7 +766,8 @@ Controls Planner::Decide() {
 std::string Planner::Explain() {
     Errand errand = CurrentErrand();
     std::string text = "errand " + std::to_string(static_cast<int>(errand)) + " at " +
-                       std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY);
+                       std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY) + " facing " +
+                       std::to_string(actors::HeroDir);
     if (errand == Errand::None || errand == Errand::Push) return text;
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
@@ -671,10 +775,12 @@ std::string Planner::Explain() {
     const DistanceField& field = FieldAt(errand, map, spot);
     if (field.Empty()) return text + ", nothing to fetch";
     text += ", " + std::to_string(field.distance[static_cast<std::size_t>(spot)]) + " frames away, standing " +
-            std::to_string(standFor_) + ", clear way " + std::to_string(clearWay_.size());
+            std::to_string(standFor_) + ", clear way " + std::to_string(clearWay_.size()) + ", round lift " +
+            std::to_string(routeLift_) + ", " + std::to_string(without_.moves.size()) + " moves left out";
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)])
         if (field.distance[static_cast<std::size_t>(e.to)] != kFar)
             text += "; move " + std::to_string(static_cast<int>(e.move)) + " lift " + std::to_string(e.lift) +
+                    (e.lift >= 0 ? " in " + std::to_string(LiftWait(map, e, true, Staying(field, e))) : "") +
                     " then " + std::to_string(field.distance[static_cast<std::size_t>(e.to)]);
     return text;
 }

@@ -69,6 +69,8 @@ private:
     int CorneringLift(const DistanceField& field, int spot);
     const DistanceField& AvoidingCorners(Errand errand, const HeroMap& map, int spot);
     const DistanceField& Around(Errand errand, const HeroMap& map, int spot, int lift);
+    const DistanceField& Quickest(Errand errand, const HeroMap& map, int spot);
+    const DistanceField& Routed(Errand errand, const HeroMap& map, int spot);
 
     const HeroMaps& maps_;
     std::map<std::string, DistanceField> fields_;  // by errand, graph and what lies where
@@ -76,7 +78,9 @@ private:
     int fieldsLevel_ = -1;
     const ElfForecast* forecast_ = nullptr;
     int frame_ = 0;
-    int avoidLift_ = -1;  // while set, fields leave that lift out
+    // What fields leave out: a lift while one is gone round, and the moves
+    // on the way chosen that no lift will serve for a long while.
+    Without without_;
     int keepAwayLift_ = -1, keepAwayFrames_ = 0;
     std::vector<std::int64_t> avoided_;  // positions of presents left for now
     // A way clear of carts and elves, followed while it holds and looked for
@@ -85,6 +89,11 @@ private:
     int clearWayAge_ = 0;
     int standFor_ = 0;   // frames he means to stand where he is, waiting for a lift
     int holdLift_ = -1;  // the lift he stands back for
+    int holdReckoned_ = 0;  // the wait for it the field counts
+    // The way chosen by the lifts' times: round routeLift_ (-1: the
+    // errand's own field), kept routeFrames_ more frames for that errand.
+    int routeLift_ = -1, routeFrames_ = 0;
+    Errand routeErrand_ = Errand::None;
 };
 
 }  // namespace bot
