@@ -6,14 +6,14 @@
 namespace bot {
 
 bool Without::Leaves(int from, const Edge& e) const {
-    if (lift >= 0 && e.lift == lift) return true;
+    if (e.lift >= 0 && ((lifts >> e.lift) & 1u) != 0) return true;
     for (const Move& m : moves)
         if (m.to == e.to && (m.from < 0 ? e.move == bot::Move::Ride : m.from == from)) return true;
     return false;
 }
 
 std::string Without::Key() const {
-    std::string key = std::to_string(lift);
+    std::string key = std::to_string(lifts);
     for (const Move& m : moves) key += ";" + std::to_string(m.from) + ">" + std::to_string(m.to);
     return key;
 }

@@ -19,14 +19,14 @@ struct DistanceField {
     bool Empty() const { return distance.empty(); }
 };
 
-// What a field leaves out: every way on one lift (list index; -1 none), and
+// What a field leaves out: every way on some lifts (a bit by list index), and
 // single moves, a ride given by its end alone (`from` -1) standing for every
 // ride that ends there.
 struct Without {
     struct Move {
         int from, to;
     };
-    int lift = -1;
+    unsigned lifts = 0;
     std::vector<Move> moves;
     bool Leaves(int from, const Edge& e) const;  // e going from `from`
     std::string Key() const;  // the same for the same ways left out

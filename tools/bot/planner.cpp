@@ -260,12 +260,14 @@ bool Staying(const DistanceField& field, const Edge& e) {
     return then && then->move == Move::Ride;
 }
 
-// Frames until he reaches the field's target following it from the spot,
-// each lift waited for as it will come, clear of the minecarts; kFar where a
-// lift would not serve him (that move put in `unserved`) or beyond kTimedLook.
-int TimedArrival(const DistanceField& field, int spot, Without::Move* unserved = nullptr) {
+// Frames from now until he reaches the field's target following it from the
+// spot, setting off `start` frames from now, each lift waited for as it will
+// come, clear of the minecarts; kFar where a lift would not serve him (that
+// move put in `unserved`) or beyond kTimedLook. `end`: where he gets to.
+int TimedArrival(const DistanceField& field, int spot, Without::Move* unserved = nullptr, int start = 0,
+                 int* end = nullptr) {
     const HeroMap& map = *field.map;
-    int t = 0;
+    int t = start;
     while (field.distance[static_cast<std::size_t>(spot)] > 0) {
         const Edge* best = BestStep(field, spot);
         if (!best || t > kTimedLook) return kFar;
@@ -283,6 +285,7 @@ int TimedArrival(const DistanceField& field, int spot, Without::Move* unserved =
         }
         spot = best->to;
     }
+    if (end) *end = spot;
     return t;
 }
 
@@ -386,7 +389,15 @@ const DistanceField& Planner::ItemField(int item, const HeroMap& map) {
 
 // The wanted item nearest to him on his graph, -1 for none within reach.
 int Planner::NearestItem(Errand errand, const HeroMap& map, int spot) {
-    if (actors::Carried != 0) avoided_.clear();
+    if (actors::Carried != 0) {
+        avoided_.clear();
+        chosen_ = -1;
+    }
+    if (errand == Errand::FetchPresent && chosen_ >= 0)
+        for (std::size_t i = 0; i < actors::ItemList.size(); ++i)
+            if (PositionKey(actors::ItemList[i]) == chosen_ && Wanted(actors::ItemList[i], errand) &&
+                std::find(avoided_.begin(), avoided_.end(), chosen_) == avoided_.end())
+                return static_cast<int>(i);
     int best = -1, bestDistance = kFar;
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
         if (!Wanted(actors::ItemList[i], errand)) continue;
@@ -657,7 +668,7 @@ const DistanceField& Planner::AvoidingCorners(Errand errand, const HeroMap& map,
         if (keepAwayLift_ >= 0) keepAwayFrames_ = kKeepAway;
     }
     if (keepAwayLift_ < 0) return field;
-    return Around(errand, map, spot, keepAwayLift_);
+    return Around(errand, map, spot, routeLifts_ | 1u << keepAwayLift_);
 }
 
 // Of the errand's field and the fields round each lift, the one that gets him
@@ -671,8 +682,13 @@ const DistanceField& Planner::Quickest(Errand errand, const HeroMap& map, int sp
     }
     routeFrames_ = kRouteEvery;
     routeErrand_ = errand;
-    routeLift_ = -1;
+    routeLifts_ = 0;
     without_.moves.clear();
+    if (errand == Errand::FetchPresent) {
+        chosen_ = -1;
+        int item = QuickestItem(map, spot);
+        if (item >= 0) chosen_ = PositionKey(actors::ItemList[static_cast<std::size_t>(item)]);
+    }
     auto reaches = [&](const DistanceField& f) {
         return !f.Empty() && f.distance[static_cast<std::size_t>(spot)] != kFar;
     };
@@ -689,29 +705,59 @@ const DistanceField& Planner::Quickest(Errand errand, const HeroMap& map, int sp
     if (!without_.moves.empty() && !reaches(FieldAt(errand, map, spot))) without_.moves.pop_back();
     const DistanceField& field = FieldAt(errand, map, spot);
     if (!reaches(field)) return field;
-    for (std::size_t lift = 0; lift < world::LiftList.size(); ++lift) {
-        const DistanceField& around = Around(errand, map, spot, static_cast<int>(lift));
+    for (unsigned lifts = 1; lifts < 1u << world::LiftList.size(); ++lifts) {
+        const DistanceField& around = Around(errand, map, spot, lifts);
         if (&around == &field) continue;
         int t = TimedArrival(around, spot);
         if (t < best) {
             best = t;
-            routeLift_ = static_cast<int>(lift);
+            routeLifts_ = lifts;
         }
     }
     return Routed(errand, map, spot);
 }
 
-const DistanceField& Planner::Routed(Errand errand, const HeroMap& map, int spot) {
-    return routeLift_ < 0 ? FieldAt(errand, map, spot) : Around(errand, map, spot, routeLift_);
+// The present he fetches and brings back first, each way on the lifts or
+// round them, timed with the lifts as they will come: the time bonus is for
+// the whole errand, and a present a lift's round away may not be worth it
+// yet. -1 where none can be timed.
+int Planner::QuickestItem(const HeroMap& map, int spot) {
+    const DistanceField& deliver = FieldFor(Errand::Deliver, map);
+    int best = -1, bestTime = kFar;
+    for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
+        const std::int64_t key = PositionKey(actors::ItemList[i]);
+        if (!Wanted(actors::ItemList[i], Errand::FetchPresent) ||
+            std::find(avoided_.begin(), avoided_.end(), key) != avoided_.end())
+            continue;
+        for (unsigned lifts = 0; lifts < 1u << world::LiftList.size(); ++lifts) {
+            without_.lifts = lifts;
+            const DistanceField& fetch = ItemField(static_cast<int>(i), map);
+            without_.lifts = 0;
+            if (fetch.distance[static_cast<std::size_t>(spot)] == kFar) continue;
+            int end = spot;
+            int t = TimedArrival(fetch, spot, nullptr, 0, &end);
+            if (t == kFar || deliver.distance[static_cast<std::size_t>(end)] == kFar) continue;
+            t = TimedArrival(deliver, end, nullptr, t);
+            if (t < bestTime) {
+                bestTime = t;
+                best = static_cast<int>(i);
+            }
+        }
+    }
+    return best;
 }
 
-// The errand's field without the lift, where it still leads there; else the
-// field with it.
-const DistanceField& Planner::Around(Errand errand, const HeroMap& map, int spot, int lift) {
+const DistanceField& Planner::Routed(Errand errand, const HeroMap& map, int spot) {
+    return routeLifts_ == 0 ? FieldAt(errand, map, spot) : Around(errand, map, spot, routeLifts_);
+}
+
+// The errand's field without the lifts, where it still leads there; else the
+// field with every lift.
+const DistanceField& Planner::Around(Errand errand, const HeroMap& map, int spot, unsigned lifts) {
     const DistanceField& field = FieldAt(errand, map, spot);
-    without_.lift = lift;
+    without_.lifts = lifts;
     const DistanceField& around = FieldAt(errand, map, spot);
-    without_.lift = -1;
+    without_.lifts = 0;
     if (around.Empty() || around.distance[static_cast<std::size_t>(spot)] == kFar) return field;
     return around;
 }
@@ -757,8 +803,9 @@ Controls Planner::Decide() {
     if (d == kFar) return {};
     if (!EarlyForLift(field, spot)) return Dodge(StepAlong(field, spot), field, spot);
     // A long wait for that lift: another way may be quicker.
-    const DistanceField& around = Around(errand, map, spot, holdLift_);
-    if (&around != &field && standFor_ + d - holdReckoned_ > around.distance[static_cast<std::size_t>(spot)])
+    const DistanceField& around = Around(errand, map, spot, routeLifts_ | 1u << holdLift_);
+    const bool other = &around != &field && &around != &FieldAt(errand, map, spot);
+    if (other && standFor_ + d - holdReckoned_ > around.distance[static_cast<std::size_t>(spot)])
         return Dodge(StepAlong(around, spot), around, spot);
     return Dodge({}, field, spot);
 }
@@ -775,8 +822,10 @@ std::string Planner::Explain() {
     const DistanceField& field = FieldAt(errand, map, spot);
     if (field.Empty()) return text + ", nothing to fetch";
     text += ", " + std::to_string(field.distance[static_cast<std::size_t>(spot)]) + " frames away, standing " +
-            std::to_string(standFor_) + ", clear way " + std::to_string(clearWay_.size()) + ", round lift " +
-            std::to_string(routeLift_) + ", " + std::to_string(without_.moves.size()) + " moves left out";
+            std::to_string(standFor_) + ", clear way " + std::to_string(clearWay_.size()) + ", round lifts " +
+            std::to_string(routeLifts_) + ", " + std::to_string(without_.moves.size()) + " moves left out, timed";
+    for (unsigned lifts = 0; lifts < 1u << world::LiftList.size(); ++lifts)
+        text += " " + std::to_string(TimedArrival(lifts == 0 ? field : Around(errand, map, spot, lifts), spot));
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)])
         if (field.distance[static_cast<std::size_t>(e.to)] != kFar)
             text += "; move " + std::to_string(static_cast<int>(e.move)) + " lift " + std::to_string(e.lift) +

@@ -68,9 +68,10 @@ private:
     bool EarlyForLift(const DistanceField& field, int spot);
     int CorneringLift(const DistanceField& field, int spot);
     const DistanceField& AvoidingCorners(Errand errand, const HeroMap& map, int spot);
-    const DistanceField& Around(Errand errand, const HeroMap& map, int spot, int lift);
+    const DistanceField& Around(Errand errand, const HeroMap& map, int spot, unsigned lifts);
     const DistanceField& Quickest(Errand errand, const HeroMap& map, int spot);
     const DistanceField& Routed(Errand errand, const HeroMap& map, int spot);
+    int QuickestItem(const HeroMap& map, int spot);
 
     const HeroMaps& maps_;
     std::map<std::string, DistanceField> fields_;  // by errand, graph and what lies where
@@ -83,6 +84,7 @@ private:
     Without without_;
     int keepAwayLift_ = -1, keepAwayFrames_ = 0;
     std::vector<std::int64_t> avoided_;  // positions of presents left for now
+    std::int64_t chosen_ = -1;            // the position of the present chosen by the lifts' times
     // A way clear of carts and elves, followed while it holds and looked for
     // again now and then (the elves do not keep to what was foreseen).
     std::deque<WayStep> clearWay_;
@@ -90,9 +92,11 @@ private:
     int standFor_ = 0;   // frames he means to stand where he is, waiting for a lift
     int holdLift_ = -1;  // the lift he stands back for
     int holdReckoned_ = 0;  // the wait for it the field counts
-    // The way chosen by the lifts' times: round routeLift_ (-1: the
-    // errand's own field), kept routeFrames_ more frames for that errand.
-    int routeLift_ = -1, routeFrames_ = 0;
+    // The way chosen by the lifts' times: round the lifts of routeLifts_ (a
+    // bit each; none: the errand's own field), kept routeFrames_ more frames
+    // for that errand.
+    unsigned routeLifts_ = 0;
+    int routeFrames_ = 0;
     Errand routeErrand_ = Errand::None;
 };
 
