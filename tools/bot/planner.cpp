@@ -167,33 +167,19 @@ bool ElfWithinReach(const std::vector<ElfPlace>& elves, Spot at, int frames) {
     return false;
 }
 
-// Frames he would wait at the shaft for the edge's lift, arriving there from
-// floor y `after` frames from now.
-int LiftWaitAfter(const Edge& e, int y, int after) {
+// Frames he would wait at the shaft for the edge's lift, arriving there at
+// floor y `after` frames from now; with `clearOnly`, the lift serves him only
+// where the way on is clear of the minecarts then.
+int LiftWaitAfter(const HeroMap& map, const Edge& e, int y, int after, bool clearOnly, bool staying) {
     world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
     for (int t = 0; t < after; ++t) MoveLift(lift);
     for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
-        if (LiftServes(lift, e, y)) return t;
-    return kFar;
-}
-
-// The same, the lift serving him only where the way on is clear of the
-// minecarts then.
-int ClearLiftWaitAfter(const HeroMap& map, const Edge& e, int y, int after, bool staying) {
-    world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
-    for (int t = 0; t < after; ++t) MoveLift(lift);
-    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
-        if (LiftServes(lift, e, y) && Clear(map, e, lift, after + t, staying)) return t;
+        if (LiftServes(lift, e, y) && (!clearOnly || Clear(map, e, lift, after + t, staying))) return t;
     return kFar;
 }
 
 int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true, bool staying = true) {
-    world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
-    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift)) {
-        if (!LiftServes(lift, e, actors::HeroY) || (clearOnly && !Clear(map, e, lift, t, staying))) continue;
-        return t;
-    }
-    return kFar;
+    return LiftWaitAfter(map, e, actors::HeroY, 0, clearOnly, staying);
 }
 
 // The wait for a lift the graph counts in the edge's cost.
@@ -273,7 +259,7 @@ int TimedArrival(const DistanceField& field, int spot, Without::Move* unserved =
         if (!best || t > kTimedLook) return kFar;
         if (best->lift >= 0) {
             int y = map.spots[static_cast<std::size_t>(spot)].y;
-            int wait = ClearLiftWaitAfter(map, *best, y, t, Staying(field, *best));
+            int wait = LiftWaitAfter(map, *best, y, t, true, Staying(field, *best));
             if (wait == kFar) {
                 // Every ride to that end waits on the same minecart.
                 if (unserved) *unserved = {best->move == Move::Ride ? -1 : spot, best->to};
@@ -300,7 +286,7 @@ std::vector<HeroPlace> Following(const DistanceField& field, int spot, int& need
         const Edge* best = BestStep(field, spot);
         if (!best) break;
         if (best->lift >= 0 || best->move == Move::Ride) {
-            int wait = LiftWaitAfter(*best, map.spots[static_cast<std::size_t>(spot)].y, t);
+            int wait = LiftWaitAfter(map, *best, map.spots[static_cast<std::size_t>(spot)].y, t, false, false);
             if (wait != kFar) needed = std::min(needed, t + wait + kCrossingFrames);
             break;
         }
@@ -494,8 +480,7 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
         int d = field.distance[static_cast<std::size_t>(e.to)];
         if (d == kFar) continue;
-        const Edge* then = e.lift >= 0 ? BestStep(field, e.to) : nullptr;
-        int wait = e.lift >= 0 ? LiftWait(map, e, true, then && then->move == Move::Ride) : 0;
+        int wait = e.lift >= 0 ? LiftWait(map, e, true, Staying(field, e)) : 0;
         // The wait the graph reckons with gives way to the wait as it stands.
         int reckoned = Reckoned(e);
         std::int64_t cost = static_cast<std::int64_t>(d) + e.cost - reckoned + wait;
@@ -617,7 +602,7 @@ int Planner::CorneringLift(const DistanceField& field, int spot) {
             t += best->cost;
         } else {
             Spot at = map.spots[static_cast<std::size_t>(spot)];
-            int wait = LiftWaitAfter(*best, at.y, t);
+            int wait = LiftWaitAfter(map, *best, at.y, t, false, false);
             if (wait == kFar) return -1;
             if (ElfCouldCorner(at, t, t + wait)) return best->lift;
             t += wait + (best->move == Move::Ride ? best->cost - kRideWait : 1);
@@ -644,7 +629,7 @@ bool Planner::EarlyForLift(const DistanceField& field, int spot) {
         if (t == 0) return false;  // at the shaft already: the wait is there
         if (OverShaft(map.spots[static_cast<std::size_t>(start)])) return false;  // standing, he would be carried off
         Spot at = map.spots[static_cast<std::size_t>(spot)];
-        int wait = ClearLiftWaitAfter(map, *best, at.y, t, Staying(field, *best));
+        int wait = LiftWaitAfter(map, *best, at.y, t, true, Staying(field, *best));
         if (wait == kFar || wait <= kEarlySlack) return false;
         standFor_ = wait - kEarlySlack;
         holdLift_ = best->lift;
