@@ -414,12 +414,12 @@ Stage ResumedStage(const std::string& script, const BotOptions& options) {
     std::size_t kept = 0;
     while (std::getline(in, line)) {
         int level = 0, at = 0;
-        if (options.resumeAt >= 0 && std::sscanf(line.c_str(), "at %d", &at) == 1 && at > options.resumeAt) {
-            kept = lines.size();
-            break;
-        }
+        if (options.resumeAt >= 0 && std::sscanf(line.c_str(), "at %d", &at) == 1 && at > options.resumeAt) break;
         lines.push_back(line);
-        if (std::sscanf(line.c_str(), "# level %d done", &level) == 1) stage.level = level, kept = lines.size() + 1;
+        if (std::sscanf(line.c_str(), "# level %d done", &level) == 1) {
+            stage.level = level;
+            kept = lines.size() + 1;  // with the dialog's answer
+        }
     }
     if (options.resumeAt >= 0) kept = lines.size();  // nothing pressed after that frame
     if (kept == 0 || kept > lines.size()) throw std::runtime_error("no level is won in it");

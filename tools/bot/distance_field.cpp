@@ -5,10 +5,10 @@
 
 namespace bot {
 
-bool Without::Leaves(int from, const Edge& e) const {
+bool Without::Leaves(int from, int to, const Edge& e) const {
     if (e.lift >= 0 && ((lifts >> e.lift) & 1u) != 0) return true;
     for (const Move& m : moves)
-        if (m.to == e.to && (m.from < 0 ? e.move == bot::Move::Ride : m.from == from)) return true;
+        if (m.to == to && (m.from < 0 ? e.move == bot::Move::Ride : m.from == from)) return true;
     return false;
 }
 
@@ -34,10 +34,7 @@ DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTar
         open.pop();
         if (d > field.distance[static_cast<std::size_t>(s)]) continue;
         for (const Edge& e : map.incoming[static_cast<std::size_t>(s)]) {
-            // Incoming edges hold their start in `to`.
-            Edge out = e;
-            out.to = s;
-            if (without.Leaves(e.to, out)) continue;
+            if (without.Leaves(e.to, s, e)) continue;  // incoming edges hold their start in `to`
             int& there = field.distance[static_cast<std::size_t>(e.to)];
             if (d + e.cost < there) {
                 there = d + e.cost;

@@ -28,7 +28,7 @@ struct Without {
     };
     unsigned lifts = 0;
     std::vector<Move> moves;
-    bool Leaves(int from, const Edge& e) const;  // e going from `from`
+    bool Leaves(int from, int to, const Edge& e) const;  // e's move and lift, from `from` to `to`
     std::string Key() const;  // the same for the same ways left out
 };
 
