@@ -48,14 +48,6 @@ int LiftAt(int column) {
     return -1;
 }
 
-// Half the lift's round: up through its stops with a pause at each, then
-// down to the bottom, where it pauses too.
-int BoardingWait(int lift) {
-    const world::lifts& l = world::LiftList[static_cast<std::size_t>(lift)];
-    const int climb = l.Ystops[static_cast<std::size_t>(l.stops)] - l.Ystops[1];
-    return (2 * climb + l.stops * kLiftPause) / 2;
-}
-
 struct Step {
     Spot to;
     int lift;
@@ -177,6 +169,14 @@ void IndexIncoming(HeroMap& map) {
 }
 
 }  // namespace
+
+// Half the lift's round (by list index): up through its stops with a pause at each, then
+// down to the bottom, where it pauses too.
+int BoardingWait(int lift) {
+    const world::lifts& l = world::LiftList[static_cast<std::size_t>(lift)];
+    const int climb = l.Ystops[static_cast<std::size_t>(l.stops)] - l.Ystops[1];
+    return (2 * climb + l.stops * kLiftPause) / 2;
+}
 
 bool ProbeTouchesCage(Spot s, int dir, int cageX, int cageY) {
     if (dir == 0) return platform::RectsOverlap(s.x + 30, s.y, 4, 64, cageX, cageY, 48, 68);

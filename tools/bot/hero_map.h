@@ -44,6 +44,9 @@ bool AtHandle(Spot s);
 // (0 right, 1 left), his feet on its floor: his probe strip must touch it.
 bool ProbeTouchesCage(Spot s, int dir, int cageX, int cageY);
 
+// The wait a step onto a lift's shaft is reckoned at: half its round.
+int BoardingWait(int lift);
+
 // One graph for one speed with the wall standing or down.
 struct HeroMap {
     int speed = 3;

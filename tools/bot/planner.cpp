@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 #include "actors/elves.h"
 #include "actors/hero_state.h"
@@ -32,11 +34,14 @@ constexpr int kCornerMargin = 90;  // pixels and frames to spare between an elf 
 constexpr int kCornerSlack = 24;   // pixels round him an elf foreseen counts as reaching him
 constexpr int kKeepAway = 300;       // frames a shaft found a trap is kept away from
 constexpr int kShaftReach = 40;      // HeroX this far left of a cage's edge: he is about to step on it
+constexpr int kPullReach = 28;       // HeroX this far right of a cage's left edge, facing left: the same
 constexpr int kCrossingFrames = 45;  // the most frames of a cage's pause he needs to cross it
 constexpr int kEarlySlack = 12;      // frames he may wait at a shaft for a cage he walks to
 constexpr int kClearWayFrames = 60;  // frames a clear way is followed before it is looked for again
 constexpr int kBarrowClear = 90;     // frames clear of elves he wants, at or with the wheelbarrow
 constexpr int kLetGoClear = 240;     // frames standing below a handle must be safe before he lets go
+constexpr int kBarrowWidth = 64;
+constexpr int kHaulSlack = 8;  // pixels past its place a hauled wheelbarrow may stand (his turn to let go)
 
 // The item a press of fire would pick up standing at s facing dir, or -1.
 int PickedUp(Spot s, int dir) {
@@ -227,6 +232,28 @@ bool PushOn() {
     return true;
 }
 
+// Pulling it west he walks onto each cage before it, facing left, on the
+// same terms.
+bool PullOn() {
+    for (const world::lifts& lift : world::LiftList) {
+        const bool before = actors::HeroX > lift.xpos + kPullReach;
+        const bool entering = actors::HeroX - actors::HeroSpeed <= lift.xpos + kPullReach;
+        if (before && entering && (lift.ypos != lift.Ystops[1] || lift.pause < kCrossingFrames)) return false;
+    }
+    return true;
+}
+
+// Where on the top floor letting go of the wheelbarrow would do something
+// else: fire there grabs a handle or picks up what lies about.
+std::vector<int> Busy(const HeroMap& map, const std::vector<int>& topFloor) {
+    std::vector<int> xs;
+    for (int spot : topFloor) {
+        Spot s = map.spots[static_cast<std::size_t>(spot)];
+        if (AtHandle(s) || PickedUp(s, 0) >= 0 || PickedUp(s, 1) >= 0) xs.push_back(s.x);
+    }
+    return xs;
+}
+
 // The step down the field from the spot (a wait for a lift counted as the
 // graph reckons it); null where there is none.
 const Edge* BestStep(const DistanceField& field, int spot) {
@@ -335,11 +362,79 @@ bool Planner::WallNeeded() {
     return false;
 }
 
+// Where to haul the wheelbarrow west of the shafts: the place on the top
+// floor from which the presents left are fetched quickest in all, if going
+// there and back from it, with the haul, beats going from where it stands.
+// Looked at again as presents go; once chosen it holds for the level. -1:
+// it stays.
+int Planner::HaulTarget() {
+    std::vector<int> presents;
+    for (std::size_t i = 0; i < actors::ItemList.size(); ++i)
+        if (Wanted(actors::ItemList[i], Errand::FetchPresent)) presents.push_back(static_cast<int>(i));
+    const int count = static_cast<int>(presents.size());
+    if (haulLevel_ == world::Level && (haulTo_ >= 0 || haulLooked_ == count)) return haulTo_;
+    haulLevel_ = world::Level;
+    haulLooked_ = count;
+    haulTo_ = -1;
+    int west = std::numeric_limits<int>::max();
+    for (const world::lifts& lift : world::LiftList) west = std::min(west, lift.xpos);
+    const HeroMap& map = maps_.For(3, actors::WallStrength > 0);
+    const int here = CurrentSpot(map), standing = map.Find(actors::BarrowX, actors::BarrowY);
+    if (presents.empty() || actors::BarrowX + kBarrowWidth <= west || here < 0 || standing < 0) return -1;
+    const int toHandles = FieldFor(Errand::TakeBarrow, map).distance[static_cast<std::size_t>(here)];
+    if (toHandles == kFar) return -1;
+    auto fetching = [&](int spot) {
+        std::int64_t total = 0;
+        for (int item : presents) {
+            int d = ItemField(item, map).distance[static_cast<std::size_t>(spot)];
+            if (d == kFar) return std::numeric_limits<std::int64_t>::max() / 4;
+            total += d;
+        }
+        return total;
+    };
+    std::vector<int> topFloor;
+    for (std::size_t s = 0; s < map.spots.size(); ++s)
+        if (map.spots[s].y == actors::BarrowY) topFloor.push_back(static_cast<int>(s));
+    const std::vector<int> busy = Busy(map, topFloor);
+    std::int64_t best = 2 * fetching(standing);
+    for (int spot : topFloor) {
+        const int x = map.spots[static_cast<std::size_t>(spot)].x;
+        if (x + kBarrowWidth > west) continue;
+        // He lets go standing left of it, facing right.
+        if (std::any_of(busy.begin(), busy.end(), [x](int b) { return b >= x - 40 && b <= x + 16; })) continue;
+        std::int64_t cost = 2 * fetching(spot) + toHandles + (actors::BarrowX - x) / 3;
+        for (std::size_t l = 0; l < world::LiftList.size(); ++l)
+            if (world::LiftList[l].xpos > x) cost += BoardingWait(static_cast<int>(l));
+        if (cost < best) {
+            best = cost;
+            haulTo_ = x;
+        }
+    }
+    return haulTo_;
+}
+
+bool Planner::HaulNeeded() {
+    if (Count(kPresent) == 0) return false;
+    const int to = HaulTarget();
+    return to >= 0 && actors::BarrowX > to + kHaulSlack;
+}
+
+// Pulling the wheelbarrow west, crossing the shafts as when pushing it; let
+// go of at its place, or while an elf is about to come by.
+Controls Planner::Haul() {
+    const int to = HaulTarget();
+    const bool pull = to >= 0 && actors::BarrowX > to + (actors::HeroDir == 0 ? kHaulSlack : 0);
+    if (pull && SafeHere(kBarrowClear)) return PullOn() ? Controls{kLeft, false} : Controls{};
+    // His handle box counts only facing right.
+    return actors::HeroDir == 0 ? Controls{0, true} : Controls{kRight, false};
+}
+
 Errand Planner::CurrentErrand() {
     if (world::Dying != 0 || actors::LevelDone != 0) return Errand::None;
-    if (actors::PushingBarrow == 1) return Errand::Push;
+    if (actors::PushingBarrow == 1) return Count(kPresent) > 0 ? Errand::Haul : Errand::Push;
     if (actors::Carried == kPresent || actors::Carried == kBigPresent) return Errand::Deliver;
     if (actors::Carried == kAxe) return WallNeeded() ? Errand::Chop : Errand::DropAxe;
+    if (HaulNeeded()) return Errand::Haul;
     if (WallNeeded()) return Errand::FetchAxe;
     return Count(kPresent) > 0 ? Errand::FetchPresent : Errand::TakeBarrow;
 }
@@ -556,6 +651,7 @@ Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {
         case Errand::Chop:
             return {static_cast<std::uint8_t>(kLeft | kFire), false};
         case Errand::TakeBarrow:
+        case Errand::Haul:
             // His handle box counts only facing right.
             if (actors::HeroDir != 0) return {kRight, false};
             return {0, true};
@@ -774,9 +870,10 @@ Controls Planner::Decide() {
         if (!SafeHere(kBarrowClear)) return {0, true};
         return PushOn() ? Controls{kRight, false} : Controls{};
     }
-    auto safeHere = [&] { return errand != Errand::TakeBarrow || SafeHere(kBarrowClear); };
-    if (errand == Errand::TakeBarrow && actors::HeroDir == 0 && AtBarrowHandles({actors::HeroX, actors::HeroY}) &&
-        safeHere())
+    if (errand == Errand::Haul && actors::PushingBarrow == 1) return Haul();
+    const bool atBarrow = errand == Errand::TakeBarrow || errand == Errand::Haul;
+    auto safeHere = [&] { return !atBarrow || SafeHere(kBarrowClear); };
+    if (atBarrow && actors::HeroDir == 0 && AtBarrowHandles({actors::HeroX, actors::HeroY}) && safeHere())
         return {0, true};
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
@@ -800,6 +897,7 @@ std::string Planner::Explain() {
     std::string text = "errand " + std::to_string(static_cast<int>(errand)) + " at " +
                        std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY) + " facing " +
                        std::to_string(actors::HeroDir);
+    if (errand == Errand::Haul) text += ", hauling it to " + std::to_string(haulTo_);
     if (errand == Errand::None || errand == Errand::Push) return text;
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
@@ -826,7 +924,7 @@ std::int64_t Planner::Progress() {
     std::int64_t left = 2 * Count(kPresent) +
                         (actors::Carried == kPresent || actors::Carried == kBigPresent) +
                         (wall ? actors::WallStrength + (actors::Carried == kAxe ? 0 : 1) : 0) +
-                        (actors::PushingBarrow == 1 ? 0 : 1);
+                        (errand == Errand::Push ? 0 : 1);
     std::int64_t distance = 0;
     if (errand == Errand::Push) {
         distance = 2100 - actors::HeroX;
@@ -838,6 +936,7 @@ std::int64_t Planner::Progress() {
                        ? 99'999
                        : std::min(field->distance[static_cast<std::size_t>(spot)], 99'999);
     }
+    if (errand == Errand::Haul) distance += std::max(0, actors::BarrowX - haulTo_);
     return -left * 100'000 - distance;
 }
 

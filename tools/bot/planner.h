@@ -25,7 +25,9 @@ struct Controls {
     bool operator==(const Controls&) const = default;
 };
 
-enum class Errand { None, FetchPresent, Deliver, FetchAxe, Chop, DropAxe, TakeBarrow, Push };
+// Haul: the wheelbarrow pulled west of the shafts once every present left lies
+// there, so that no delivery waits for a lift.
+enum class Errand { None, FetchPresent, Deliver, FetchAxe, Chop, DropAxe, TakeBarrow, Push, Haul };
 
 class Planner {
 public:
@@ -57,6 +59,9 @@ private:
     int NearestItem(Errand errand, const HeroMap& map, int spot);
     const DistanceField& FieldAt(Errand errand, const HeroMap& map, int spot);
     bool WallNeeded();
+    int HaulTarget();
+    bool HaulNeeded();
+    Controls Haul();
     bool OnlyBehindWall(int itemX, int itemY);
     int CurrentSpot(const HeroMap& map) const;
     Controls ActAtTarget(Errand errand, const HeroMap& map, int spot);
@@ -98,6 +103,9 @@ private:
     unsigned routeLifts_ = 0;
     int routeFrames_ = 0;
     Errand routeErrand_ = Errand::None;
+    // Where the wheelbarrow is hauled to on level haulLevel_ (-1: nowhere),
+    // looked at with haulLooked_ presents left.
+    int haulTo_ = -1, haulLevel_ = -1, haulLooked_ = -1;
 };
 
 }  // namespace bot
