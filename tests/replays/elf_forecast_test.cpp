@@ -8,16 +8,13 @@
 #include "actors/elves.h"
 #include "actors/items.h"
 #include "shell/headless_run.h"
+#include "tests/replays/game_start.h"
 #include "tools/bot/bot_game.h"
 #include "world/game_progress.h"
 
 namespace {
 
-constexpr const char* kStartAGame =
-    "at 0 tap Enter\n"
-    "at 10 tap Enter\n"
-    "after 5 tap Enter\n"
-    "idle tap Space\n";
+using replays::kStartAGame;
 
 TEST(ElfForecast, TheElvesGoWhereTheForecastSaid) {
     bot::HeroMaps maps = bot::BuildMaps();

@@ -12,17 +12,14 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/headless_run.h"
+#include "tests/replays/game_start.h"
 #include "tools/bot/bot_game.h"
 #include "tools/bot/planner.h"
 #include "world/game_progress.h"
 
 namespace {
 
-constexpr const char* kStartAGame =
-    "at 0 tap Enter\n"
-    "at 10 tap Enter\n"
-    "after 5 tap Enter\n"
-    "idle tap Space\n";
+using replays::kStartAGame;
 constexpr int kWestShaft = 1096, kBarrowWidth = 64;
 
 // The wheelbarrow put where layout 4 has it, the elves gone, and the hero on
