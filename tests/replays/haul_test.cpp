@@ -1,6 +1,6 @@
 // The bot hauls a wheelbarrow that stands east of the lift shafts over to the
-// west once every present left lies there, crossing both shafts on the cages;
-// while presents lie east it leaves the wheelbarrow where it is.
+// west once the presents left are quicker to fetch from there, crossing both
+// shafts on the cages; a present left far from there keeps it where it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,7 +101,9 @@ TEST(Haul, TheWheelbarrowIsPulledWestAcrossBothShaftsAndLeftThere) {
     EXPECT_EQ(livesThere, livesThen) << "he fell or was caught on the way";
 }
 
-TEST(Haul, PresentsEastOfTheShaftsKeepTheWheelbarrowWhereItIs) {
+// Fetching it from the west would cross both shafts each way, longer than
+// the time bonus can be trusted to last.
+TEST(Haul, APresentTwoShaftsAwayKeepsTheWheelbarrowWhereItIs) {
     const bot::HeroMaps maps = bot::BuildMaps();
     bot::Planner planner(maps);
     bot::Errand errand = bot::Errand::None;
@@ -109,10 +111,8 @@ TEST(Haul, PresentsEastOfTheShaftsKeepTheWheelbarrowWhereItIs) {
     run.onFrame = [&](int) {
         if (actors::ItemList.empty() || errand != bot::Errand::None) return;
         AtAnEasternWheelbarrow(maps.For(3, true));
-        // Layout 4's presents east of the shafts.
-        actors::ItemList.clear();
-        for (auto [x, y] : {std::pair{1344, 424}, {1540, 64}, {1766, 142}, {1952, 232}, {1562, 520}, {1715, 448}})
-            actors::CreateItem(x, y, 1, 0);
+        std::erase_if(actors::ItemList, [](const actors::items& it) { return it.x + 32 > kWestShaft; });
+        actors::CreateItem(1540, 64, 1, 0);  // on the top floor, east of both shafts
         errand = planner.CurrentErrand();
     };
     shell::RunHeadless(run);

@@ -42,6 +42,10 @@ constexpr int kBarrowClear = 90;     // frames clear of elves he wants, at or wi
 constexpr int kLetGoClear = 240;     // frames standing below a handle must be safe before he lets go
 constexpr int kBarrowWidth = 64;
 constexpr int kHaulSlack = 8;  // pixels past its place a hauled wheelbarrow may stand (his turn to let go)
+// Frames the graph may reckon from a hauled wheelbarrow to any present left:
+// about one shaft's crossing. The time bonus is for each errand, so a
+// wheelbarrow that leaves one present two shafts away is not hauled yet.
+constexpr int kHaulFetchMost = 1200;
 
 // The item a press of fire would pick up standing at s facing dir, or -1.
 int PickedUp(Spot s, int dir) {
@@ -383,11 +387,12 @@ int Planner::HaulTarget() {
     if (presents.empty() || actors::BarrowX + kBarrowWidth <= west || here < 0 || standing < 0) return -1;
     const int toHandles = FieldFor(Errand::TakeBarrow, map).distance[static_cast<std::size_t>(here)];
     if (toHandles == kFar) return -1;
-    auto fetching = [&](int spot) {
+    // The frames to fetch every present from there, or -1 where one lies further than `most`.
+    auto fetching = [&](int spot, int most) {
         std::int64_t total = 0;
         for (int item : presents) {
             int d = ItemField(item, map).distance[static_cast<std::size_t>(spot)];
-            if (d == kFar) return std::numeric_limits<std::int64_t>::max() / 4;
+            if (d > most) return std::int64_t{-1};
             total += d;
         }
         return total;
@@ -396,13 +401,16 @@ int Planner::HaulTarget() {
     for (std::size_t s = 0; s < map.spots.size(); ++s)
         if (map.spots[s].y == actors::BarrowY) topFloor.push_back(static_cast<int>(s));
     const std::vector<int> busy = Busy(map, topFloor);
-    std::int64_t best = 2 * fetching(standing);
+    const std::int64_t fromHere = fetching(standing, kFar - 1);
+    std::int64_t best = fromHere < 0 ? std::numeric_limits<std::int64_t>::max() : 2 * fromHere;
     for (int spot : topFloor) {
         const int x = map.spots[static_cast<std::size_t>(spot)].x;
         if (x + kBarrowWidth > west) continue;
         // He lets go standing left of it, facing right.
         if (std::any_of(busy.begin(), busy.end(), [x](int b) { return b >= x - 40 && b <= x + 16; })) continue;
-        std::int64_t cost = 2 * fetching(spot) + toHandles + (actors::BarrowX - x) / 3;
+        const std::int64_t fetch = fetching(spot, kHaulFetchMost);
+        if (fetch < 0) continue;
+        std::int64_t cost = 2 * fetch + toHandles + (actors::BarrowX - x) / 3;
         for (std::size_t l = 0; l < world::LiftList.size(); ++l)
             if (world::LiftList[l].xpos > x) cost += BoardingWait(static_cast<int>(l));
         if (cost < best) {
