@@ -90,6 +90,14 @@ TEST(Replays, TheKeptGamesReachTheirLevelAndQuitToTheMenu) {
     }
 }
 
+// The proof that every item layout can be won with the real rules: one whole
+// game kept, reaching level 5.
+TEST(Replays, AWholeGameReachesLevelFive) {
+    const fs::path game = kFolder / "game.txt";
+    ASSERT_TRUE(fs::exists(game)) << kRegenerate;
+    EXPECT_EQ(ClaimedLevel(ReadFile(game)), "5");
+}
+
 // Drawing does not change play: a game drawn and not drawn ends in the same
 // dump, so the replays can skip the drawing. This one climbs, walks and
 // presses fire among the elves and minecarts.

@@ -118,6 +118,8 @@ public:
 
     void OnFrame(int frame);
     BotGame Result() const;
+    // The game so far as a stage; `quit` once it was quit at the last level.
+    Stage Won() const;
 
 private:
     void AddLine(const std::string& line);
@@ -132,7 +134,6 @@ private:
     void Say(const std::string& text) const {
         if (options_.verbose) std::cerr << text << "\n";
     }
-    Stage Won() const;
 
     bool Foresee(int frame);
 
@@ -443,6 +444,9 @@ BotGame Searched(const HeroMaps& maps, const BotOptions& options) {
         if (search.InCopy()) search.Lose(0, -1);
         copies += search.CopiesStarted();
         Stage next = Stage::Parse(search.Result());
+        // A stage that begins at the last level is quit before any checkpoint,
+        // by the root itself: no copy says it won.
+        if (!next.won && player.Won().quit) next = player.Won();
         if (!next.won) {
             BotGame game = Finished(options, stage);
             game.reached = false;
@@ -451,7 +455,9 @@ BotGame Searched(const HeroMaps& maps, const BotOptions& options) {
             return game;
         }
         stage = std::move(next);
-        if (!options.levelsPrefix.empty() && !stage.quit) KeepLevel(maps, options, stage);
+        // The level before the last is kept as the whole game instead: the same script.
+        if (!options.levelsPrefix.empty() && !stage.quit && stage.level + 1 < options.lastLevel)
+            KeepLevel(maps, options, stage);
         if (stage.quit) {
             BotGame game = Finished(options, stage);
             game.copies = copies;
