@@ -215,10 +215,15 @@ int DirOf(Move move) {
     return move == Move::Up || move == Move::Down ? 4 : actors::HeroDir;
 }
 
-// Whether he stands on a lift's cage (or over its shaft).
-bool OverShaft(Spot s) {
-    for (const world::lifts& lift : world::LiftList)
-        if (InShaft(s, lift)) return true;
+// Whether a cage passing his floor would take him on standing there as he
+// faces: his probe strip touches its column. Beside the shaft, facing it,
+// counts too.
+bool CageTakes(Spot s) {
+    for (const world::lifts& lift : world::LiftList) {
+        const int cageY = s.y + 64 - 62;  // a cage with its floor at his feet
+        const bool passes = cageY >= lift.Ystops[1] && cageY <= lift.Ystops[static_cast<std::size_t>(lift.stops)];
+        if (passes && ProbeTouchesCage(s, actors::HeroDir, lift.xpos, cageY)) return true;
+    }
     return false;
 }
 
@@ -731,7 +736,7 @@ bool Planner::EarlyForLift(const DistanceField& field, int spot) {
             continue;
         }
         if (t == 0) return false;  // at the shaft already: the wait is there
-        if (OverShaft(map.spots[static_cast<std::size_t>(start)])) return false;  // standing, he would be carried off
+        if (CageTakes(map.spots[static_cast<std::size_t>(start)])) return false;  // standing, he would be carried off
         Spot at = map.spots[static_cast<std::size_t>(spot)];
         int wait = LiftWaitAfter(map, *best, at.y, t, true, Staying(field, *best));
         if (wait == kFar || wait <= kEarlySlack) return false;
