@@ -227,27 +227,18 @@ bool CageTakes(Spot s) {
     return false;
 }
 
-// Pushing the wheelbarrow along the top floor he crosses the shafts on the
-// cage, which must stand at the top for the whole crossing: a cage that
-// moves off takes him and he lets go, and with no cage he falls. Before each
-// shaft he waits for it.
-bool PushOn() {
+// Walking the wheelbarrow along the top floor (pushing it east, pulling it
+// west) he crosses the shafts on the cage, which must stand at the top for
+// the whole crossing: a cage that moves off takes him and he lets go, and
+// with no cage he falls. Before each shaft he waits for it.
+bool CrossingOn(bool east) {
+    const int step = east ? actors::HeroSpeed : -actors::HeroSpeed;
     for (const world::lifts& lift : world::LiftList) {
-        const bool before = actors::HeroX < lift.xpos - kShaftReach;
-        const bool entering = actors::HeroX + actors::HeroSpeed >= lift.xpos - kShaftReach;
-        if (!before || !entering) continue;
-        if (lift.ypos != lift.Ystops[1] || lift.pause < kCrossingFrames) return false;
-    }
-    return true;
-}
-
-// Pulling it west he walks onto each cage before it, facing left, on the
-// same terms.
-bool PullOn() {
-    for (const world::lifts& lift : world::LiftList) {
-        const bool before = actors::HeroX > lift.xpos + kPullReach;
-        const bool entering = actors::HeroX - actors::HeroSpeed <= lift.xpos + kPullReach;
-        if (before && entering && (lift.ypos != lift.Ystops[1] || lift.pause < kCrossingFrames)) return false;
+        // Where his next step would put him on the cage.
+        const int edge = east ? lift.xpos - kShaftReach : lift.xpos + kPullReach;
+        const bool entering = east ? actors::HeroX < edge && actors::HeroX + step >= edge
+                                   : actors::HeroX > edge && actors::HeroX + step <= edge;
+        if (entering && (lift.ypos != lift.Ystops[1] || lift.pause < kCrossingFrames)) return false;
     }
     return true;
 }
@@ -437,7 +428,7 @@ bool Planner::HaulNeeded() {
 Controls Planner::Haul() {
     const int to = HaulTarget();
     const bool pull = to >= 0 && actors::BarrowX > to + (actors::HeroDir == 0 ? kHaulSlack : 0);
-    if (pull && SafeHere(kBarrowClear)) return PullOn() ? Controls{kLeft, false} : Controls{};
+    if (pull && SafeHere(kBarrowClear)) return CrossingOn(false) ? Controls{kLeft, false} : Controls{};
     // His handle box counts only facing right.
     return actors::HeroDir == 0 ? Controls{0, true} : Controls{kRight, false};
 }
@@ -881,7 +872,7 @@ Controls Planner::Decide() {
     // come by: he gets out of its way and comes back for it.
     if (errand == Errand::Push) {
         if (!SafeHere(kBarrowClear)) return {0, true};
-        return PushOn() ? Controls{kRight, false} : Controls{};
+        return CrossingOn(true) ? Controls{kRight, false} : Controls{};
     }
     if (errand == Errand::Haul && actors::PushingBarrow == 1) return Haul();
     const bool atBarrow = errand == Errand::TakeBarrow || errand == Errand::Haul;
