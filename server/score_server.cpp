@@ -1,9 +1,10 @@
-// cpp-httplib wiring: limits checked before routing, then the score service.
+// The score server's HTTP side: the limits every request meets before it is
+// answered (rate, size), then the score service on a worker.
 #include "server/score_server.h"
 
-#include <httplib.h>
+#include <strings.h>
 
-#include <cstdlib>
+#include <iostream>
 
 #include "server/rate_limiter.h"
 
@@ -11,48 +12,50 @@ namespace server {
 
 namespace {
 
-constexpr std::size_t kKeepAliveRequests = 100;
-
 std::int64_t UnixSecondsNow() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void Answer(httplib::Response& response, const Reply& reply) {
-    response.status = reply.status;
-    response.set_content(reply.body, "text/plain; charset=utf-8");
-}
+HttpResponse Plain(const Reply& reply) { return {reply.status, "text/plain; charset=utf-8", reply.body, {}}; }
 
-// A Content-Length the limit cannot hold; the body is never read.
-bool BodyTooLarge(const httplib::Request& request, std::size_t maxBytes) {
-    if (!request.has_header("Content-Length")) return false;
-    const std::string length = request.get_header_value("Content-Length");
-    return length.size() > 18 || std::strtoull(length.c_str(), nullptr, 10) > maxBytes;
-}
-
-void SetConnectionLimits(httplib::Server& server, const ServerConfig& config) {
-    server.set_read_timeout(config.ioTimeout);
-    server.set_write_timeout(config.ioTimeout);
-    server.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(config.ioTimeout).count());
-    server.set_keep_alive_max_count(kKeepAliveRequests);
-    server.set_payload_max_length(config.maxBodyBytes);
-    // Headers and body go out in separate writes; without this, delayed
-    // acknowledgements hold every answer about 40 ms.
-    server.set_tcp_nodelay(true);
-}
-
-// The port bound, or -1.
-int Bind(httplib::Server& server, const ServerConfig& config) {
-    if (config.port == 0) return server.bind_to_any_port(config.host);
-    return server.bind_to_port(config.host, config.port) ? config.port : -1;
+// The address whose rate a request counts against: the connection's own, or,
+// from the trusted proxy, the last one its X-Forwarded-For names (the one the
+// proxy itself saw; any before it the client could have made up).
+std::string RateAddress(const HttpRequest& request, const std::string& trustedProxy) {
+    if (trustedProxy.empty() || request.clientAddress != trustedProxy) return request.clientAddress;
+    for (const auto& [name, value] : request.headers) {
+        if (strcasecmp(name.c_str(), "X-Forwarded-For") != 0) continue;
+        const std::size_t comma = value.rfind(',');
+        std::string_view last = std::string_view(value).substr(comma == std::string::npos ? 0 : comma + 1);
+        while (last.starts_with(' ')) last.remove_prefix(1);
+        while (last.ends_with(' ')) last.remove_suffix(1);
+        if (!last.empty()) return std::string(last);
+    }
+    return request.clientAddress;
 }
 
 }  // namespace
 
 struct ScoreServer::Http {
-    httplib::Server server;
     RateLimiter limiter;
-    Http(int burst, int perMinute) : limiter(burst, perMinute) {}
+    HttpServer server;
+    Http(const ServerConfig& config, ScoreStore& store)
+        : limiter(config.rateBurst, config.ratePerMinute),
+          server(
+              config.http,
+              [this, maxTarget = config.maxTargetBytes,
+               proxy = config.trustedProxy](const HttpRequest& request) -> std::optional<HttpResponse> {
+                  // Every request counts against the rate, refused or not.
+                  if (!limiter.Allow(RateAddress(request, proxy), RateLimiter::Clock::now()))
+                      return Plain({429, "too many requests\n"});
+                  if (request.target.size() > maxTarget) return Plain({414, "request too long\n"});
+                  return std::nullopt;
+              },
+              [&store, settings = config.service](const HttpRequest& request) {
+                  if (request.method != "GET" && request.method != "HEAD") return Plain({404, "not found\n"});
+                  return Plain(AnswerScoreRequest(store, settings, request.target, UnixSecondsNow()));
+              }) {}
 };
 
 ScoreServer::ScoreServer(ServerConfig config) : config_(std::move(config)) {}
@@ -62,41 +65,35 @@ ScoreServer::~ScoreServer() = default;
 int ScoreServer::Open(std::string& error) {
     store_ = ScoreStore::Open(config_.dbPath, error);
     if (!store_) return 0;
-    http_ = std::make_unique<Http>(config_.rateBurst, config_.ratePerMinute);
-    httplib::Server& server = http_->server;
-    SetConnectionLimits(server, config_);
-
-    server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (!http_->limiter.Allow(request.remote_addr, RateLimiter::Clock::now()))
-            Answer(response, {429, "too many requests\n"});
-        else if (request.target.size() > config_.maxTargetBytes)
-            Answer(response, {414, "request too long\n"});
-        else if (BodyTooLarge(request, config_.maxBodyBytes))
-            Answer(response, {413, "request too large\n"});
-        else
-            return httplib::Server::HandlerResponse::Unhandled;
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, AnswerScoreRequest(*store_, config_.service, request.target, UnixSecondsNow()));
-    };
-    // The service names the scripts; everything under the base path goes to it.
-    server.Get("/scores/.*", answer);
-
-    const int port = Bind(server, config_);
-    if (port <= 0) {
-        error = "cannot listen on " + config_.host + ":" + std::to_string(config_.port);
-        return 0;
-    }
-    return port;
+    http_ = std::make_unique<Http>(config_, *store_);
+    return http_->server.Bind(config_.host, config_.port, error);
 }
 
-void ScoreServer::Serve() { http_->server.listen_after_bind(); }
+void ScoreServer::Serve() {
+    std::string error;
+    if (!http_->server.Start(error)) {
+        std::cerr << "snatchkin-scored: " << error << "\n";
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    serving_ = true;
+    stopped_.wait(lock, [this] { return stopAsked_; });
+    serving_ = false;
+    lock.unlock();
+    http_->server.Stop();
+}
 
-bool ScoreServer::IsServing() const { return http_ && http_->server.is_running(); }
+bool ScoreServer::IsServing() const {
+    std::lock_guard lock(mutex_);
+    return serving_;
+}
 
 void ScoreServer::Stop() {
-    if (http_) http_->server.stop();
+    {
+        std::lock_guard lock(mutex_);
+        stopAsked_ = true;
+    }
+    stopped_.notify_all();
 }
 
 }  // namespace server

@@ -2,11 +2,13 @@
 // answered (rate, size, time), then the score service.
 #pragma once
 
-#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 
+#include "server/http_server.h"
 #include "server/score_service.h"
 
 namespace server {
@@ -20,9 +22,11 @@ struct ServerConfig {
     ServiceSettings service;
     int rateBurst = 30;      // requests an address may make at once
     int ratePerMinute = 60;  // and then on average; 0 turns the limit off
+    // A reverse proxy's address: requests from it count against the rate of
+    // the client its X-Forwarded-For names. Empty: none is trusted.
+    std::string trustedProxy;
     std::size_t maxTargetBytes = 1024;
-    std::size_t maxBodyBytes = 1024;
-    std::chrono::milliseconds ioTimeout{5000};  // per read or write, and between kept-alive requests
+    HttpLimits http;  // the body limit, time limits and connection caps
 };
 
 class ScoreServer {
@@ -36,9 +40,9 @@ public:
     int Open(std::string& error);
     // Answers requests until Stop; call after Open succeeded.
     void Serve();
-    // True once Serve is answering; Stop before that has no effect.
+    // True while Serve is answering.
     bool IsServing() const;
-    // Ends Serve; callable from any thread.
+    // Ends Serve, or makes the next Serve return at once; callable from any thread.
     void Stop();
 
 private:
@@ -46,6 +50,10 @@ private:
     ServerConfig config_;
     std::unique_ptr<ScoreStore> store_;
     std::unique_ptr<Http> http_;
+    mutable std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stopAsked_ = false;
+    bool serving_ = false;
 };
 
 }  // namespace server

@@ -25,6 +25,12 @@ bool ParseCount(const std::string& text, int& value) {
     return number.has_value();
 }
 
+bool ParsePositive(const std::string& text, unsigned& value) {
+    const auto number = ParseNumberInRange(text, 1, 1'000'000);
+    if (number) value = static_cast<unsigned>(*number);
+    return number.has_value();
+}
+
 bool ApplyOption(const std::string& name, const std::string& value, ServerConfig& config) {
     if (name == "--listen") return ParseListen(value, config);
     if (name == "--db") {
@@ -37,6 +43,12 @@ bool ApplyOption(const std::string& name, const std::string& value, ServerConfig
     }
     if (name == "--rate-limit") return ParseCount(value, config.ratePerMinute);
     if (name == "--burst") return ParseCount(value, config.rateBurst) && config.rateBurst > 0;
+    if (name == "--trusted-proxy") {
+        config.trustedProxy = value;
+        return !value.empty();
+    }
+    if (name == "--max-connections") return ParsePositive(value, config.http.maxConnections);
+    if (name == "--max-per-address") return ParsePositive(value, config.http.maxConnectionsPerAddress);
     return false;
 }
 

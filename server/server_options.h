@@ -11,7 +11,8 @@ namespace server {
 
 inline constexpr const char* ServerUsage =
     "usage: snatchkin-scored [--listen ADDRESS:PORT] [--db FILE] [--current-version V]\n"
-    "                        [--rate-limit PER_MINUTE] [--burst N]\n";
+    "                        [--rate-limit PER_MINUTE] [--burst N]\n"
+    "                        [--max-connections N] [--max-per-address N] [--trusted-proxy ADDRESS]\n";
 
 inline constexpr const char* ServerOptionsHelp =
     "The score server of Snatchkin: The Yule Caper. Runs until SIGINT or SIGTERM.\n"
@@ -19,7 +20,11 @@ inline constexpr const char* ServerOptionsHelp =
     "  --db FILE               the score database, made when missing (snatchkin-scores.db)\n"
     "  --current-version V     the version the version check names (1.1)\n"
     "  --rate-limit PER_MINUTE requests per minute and client address (60); 0 turns it off\n"
-    "  --burst N               requests an address may make at once (30)\n";
+    "  --burst N               requests an address may make at once (30)\n"
+    "  --max-connections N     open connections in all (1000); more are closed at once\n"
+    "  --max-per-address N     open connections from one client address (32)\n"
+    "  --trusted-proxy ADDRESS a reverse proxy's address: its requests count against the rate\n"
+    "                          of the client its X-Forwarded-For names (none)\n";
 
 // The configuration the arguments ask for; nothing (and the reason in error) for a bad one.
 std::optional<ServerConfig> ParseServerOptions(const std::vector<std::string>& args, std::string& error);

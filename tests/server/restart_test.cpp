@@ -42,7 +42,8 @@ TEST(ScoredProcess, AcceptedScoresSurviveAKillAndARestart) {
 
 TEST(ScoredProcess, BadOptionsAreRefused) {
     for (const char* options : {"--listen x:y", "--listen 127.0.0.1:70000", "--current-version 1.x",
-                                "--rate-limit -1", "--burst 0", "--port 8470", "--db"}) {
+                                "--rate-limit -1", "--burst 0", "--port 8470", "--db",
+                                "--max-connections 0", "--max-per-address x"}) {
         // A refused option exits at once; the time limit only keeps a wrong answer from hanging the test.
         std::string command = "timeout 10 ";
         command.append(SCORED_PATH).append(" ").append(options).append(" >/dev/null 2>&1 </dev/null");
