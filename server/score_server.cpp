@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "server/rate_limiter.h"
+#include "server/sqlite_score_store.h"
 
 namespace server {
 
@@ -17,7 +18,7 @@ std::int64_t UnixSecondsNow() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-HttpResponse Plain(const Reply& reply) { return {reply.status, "text/plain; charset=utf-8", reply.body, {}}; }
+HttpResponse Plain(const Reply& reply) { return {reply.status, reply.contentType, reply.body, reply.headers}; }
 
 // The address whose rate a request counts against: the connection's own, or,
 // from the trusted proxy, the last one its X-Forwarded-For names (the one the
@@ -40,7 +41,7 @@ std::string RateAddress(const HttpRequest& request, const std::string& trustedPr
 struct ScoreServer::Http {
     RateLimiter limiter;
     HttpServer server;
-    Http(const ServerConfig& config, ScoreStore& store)
+    Http(const ServerConfig& config, ScoreService& service)
         : limiter(config.rateBurst, config.ratePerMinute),
           server(
               config.http,
@@ -52,9 +53,9 @@ struct ScoreServer::Http {
                   if (request.target.size() > maxTarget) return Plain({414, "request too long\n"});
                   return std::nullopt;
               },
-              [&store, settings = config.service](const HttpRequest& request) {
-                  if (request.method != "GET" && request.method != "HEAD") return Plain({404, "not found\n"});
-                  return Plain(AnswerScoreRequest(store, settings, request.target, UnixSecondsNow()));
+              [&service](const HttpRequest& request) {
+                  return Plain(service.Answer({request.method, request.target, request.headers, request.body},
+                                              UnixSecondsNow()));
               }) {}
 };
 
@@ -63,9 +64,10 @@ ScoreServer::ScoreServer(ServerConfig config) : config_(std::move(config)) {}
 ScoreServer::~ScoreServer() = default;
 
 int ScoreServer::Open(std::string& error) {
-    store_ = ScoreStore::Open(config_.dbPath, error);
+    store_ = SqliteScoreStore::Open(config_.dbPath, error);
     if (!store_) return 0;
-    http_ = std::make_unique<Http>(config_, *store_);
+    service_ = std::make_unique<ScoreService>(*store_, config_.service);
+    http_ = std::make_unique<Http>(config_, *service_);
     return http_->server.Bind(config_.host, config_.port, error);
 }
 

@@ -49,6 +49,7 @@ private:
     struct Http;
     ServerConfig config_;
     std::unique_ptr<ScoreStore> store_;
+    std::unique_ptr<ScoreService> service_;
     std::unique_ptr<Http> http_;
     mutable std::mutex mutex_;
     std::condition_variable stopped_;

@@ -15,6 +15,7 @@ namespace {
 const Reply kMalformed{400, "malformed request\n"};
 const Reply kBadSignature{403, "bad or missing signature\n"};
 const Reply kNotFound{404, "not found\n"};
+const Reply kWrongMethod{405, "method not allowed\n", "text/plain; charset=utf-8", {{"Allow", "GET"}}};
 const Reply kStoreFailed{500, "score store failed\n"};
 
 Reply AddScore(ScoreStore& store, const QueryParams& params, std::int64_t nowSeconds) {
@@ -28,11 +29,12 @@ Reply AddScore(ScoreStore& store, const QueryParams& params, std::int64_t nowSec
                    params.find("date")->second,
                    params.find("version")->second,
                    params.find("platform")->second,
-                   nowSeconds};
+                   nowSeconds,
+                   std::nullopt};
     if (!level || !score || !IsValidPlayerName(entry.name) || !IsValidScoreDate(entry.date) ||
         !IsValidGameVersion(entry.version) || !IsValidPlatform(entry.platform))
         return kMalformed;
-    return store.Add(entry) ? Reply{200, "ok\n"} : kStoreFailed;
+    return store.Add(entry) != AddResult::Failed ? Reply{200, "ok\n"} : kStoreFailed;
 }
 
 Reply GetScores(ScoreStore& store, const QueryParams& params) {
@@ -68,21 +70,29 @@ Reply Dispatch(ScoreStore& store, const ServiceSettings& settings, std::string_v
 
 }  // namespace
 
-Reply AnswerScoreRequest(ScoreStore& store, const ServiceSettings& settings, std::string_view target,
-                         std::int64_t nowSeconds) {
+ScoreService::ScoreService(ScoreStore& store, ServiceSettings settings)
+    : store_(store), settings_(std::move(settings)) {}
+
+Reply ScoreService::Answer(const Request& request, std::int64_t nowSeconds) {
+    if (request.method != "GET" && request.method != "HEAD") return kWrongMethod;
+    return AnswerScript(request, nowSeconds);
+}
+
+Reply ScoreService::AnswerScript(const Request& request, std::int64_t nowSeconds) {
+    std::string_view target = request.target;
     if (!target.starts_with(BasePath)) return kNotFound;
     target.remove_prefix(BasePath.size());
     const std::string_view script = target.substr(0, target.find('?'));
     if (script != "snatchkin_win.php" && script != "VersionCheck.php") return kNotFound;
 
     const SignatureCheck signature =
-        CheckSignature(target, services::online::OnlineRequestKey, nowSeconds, settings.timeWindowSeconds);
+        CheckSignature(target, services::online::OnlineRequestKey, nowSeconds, settings_.timeWindowSeconds);
     if (signature.verdict != SignatureVerdict::Valid) return kBadSignature;
     const std::size_t queryAt = signature.requestText.find('?');
     if (queryAt == std::string_view::npos) return kMalformed;
     const auto params = ParseQuery(signature.requestText.substr(queryAt + 1));
     if (!params) return kMalformed;
-    return Dispatch(store, settings, script, *params, nowSeconds);
+    return Dispatch(store_, settings_, script, *params, nowSeconds);
 }
 
 }  // namespace server

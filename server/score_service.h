@@ -1,11 +1,14 @@
-// What the score server answers, apart from HTTP: signature, validation, the
-// score table and the version. Answers are plain text, one value per line,
-// each line ended by LF.
+// What the score server answers, apart from HTTP: a plain function of a
+// parsed request to a reply, so any transport can carry it. Signature,
+// validation, the score table and the version; answers to the game are plain
+// text, one value per line, each line ended by LF.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "server/score_store.h"
 
@@ -13,19 +16,40 @@ namespace server {
 
 inline constexpr std::string_view BasePath = "/scores/";
 
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
 struct ServiceSettings {
     std::string currentVersion = "1.1";  // what VersionCheck.php names as the game's version
     std::int64_t timeWindowSeconds = 300;
 };
 
-struct Reply {
-    int status;
+struct Request {
+    std::string method;  // "GET", "POST", ...
+    std::string target;  // path and query as they arrived
+    HeaderList headers;  // names in any letter case
     std::string body;
 };
 
-// The answer to a request target as it arrived ("/scores/snatchkin_win.php?..."),
-// at the given Unix time. A refusal changes nothing in the store.
-Reply AnswerScoreRequest(ScoreStore& store, const ServiceSettings& settings, std::string_view target,
-                         std::int64_t nowSeconds);
+struct Reply {
+    int status;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+    HeaderList headers = {};  // besides Content-Type
+};
+
+class ScoreService {
+public:
+    ScoreService(ScoreStore& store, ServiceSettings settings);
+
+    // The answer to a request at the given Unix time. A refusal changes
+    // nothing in the store. Callable from any number of threads at once.
+    Reply Answer(const Request& request, std::int64_t nowSeconds);
+
+private:
+    Reply AnswerScript(const Request& request, std::int64_t nowSeconds);
+
+    ScoreStore& store_;
+    ServiceSettings settings_;
+};
 
 }  // namespace server

@@ -1,19 +1,23 @@
-// The score table in SQLite. Each accepted score is one transaction, committed
-// to the write-ahead log with a sync before Add returns, so an answered score
-// survives the server being killed (and the machine losing power).
+// What the score service needs of a store: scores, each either proved by the
+// run kept with it or accepted unproved, and the runs by their content hash.
+// Implementations make each added score one committed transaction before Add
+// returns, so an answered score survives the server being killed.
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace server {
+
+// The run that proved a score, as the game sent it.
+struct ProvedRun {
+    std::string hash;   // SHA-256 of the bytes, 64 lower-case hex digits
+    std::string bytes;  // the run file
+    int frames = 0;     // the game's length, as the proof played it
+};
 
 struct NewScore {
     std::string name;
@@ -22,39 +26,58 @@ struct NewScore {
     std::string date;
     std::string version;
     std::string platform;
-    std::int64_t receivedAt = 0;  // Unix seconds
+    std::int64_t receivedAt = 0;   // Unix seconds
+    std::optional<ProvedRun> run;  // none: an unproved score
 };
 
+// A row of the game's table.
 struct RankedScore {
     std::string name;
     int level = 0;
     int score = 0;
 };
 
+// A row of the web page.
+struct BoardRow {
+    std::string name;
+    int level = 0;
+    int score = 0;
+    std::string date;
+    std::string runHash;  // empty for an unproved score
+    int frames = 0;       // 0 for an unproved score
+};
+
+// The score a stored run proved.
+struct RunClaim {
+    std::string name;
+    int level = 0;
+    int score = 0;
+};
+
+enum class AddResult { Added, AlreadyStored, Failed };
+
 class ScoreStore {
 public:
-    // Opens or creates the database; nothing (and the reason in error) when it cannot.
-    static std::unique_ptr<ScoreStore> Open(const std::string& path, std::string& error);
-    ~ScoreStore();
-    ScoreStore(const ScoreStore&) = delete;
-    ScoreStore& operator=(const ScoreStore&) = delete;
+    virtual ~ScoreStore() = default;
 
-    // Stores the score; the same name, level, score and date again is the same
-    // entry and stores nothing. False only when the database failed.
-    bool Add(const NewScore& score);
+    // Stores the score (and its run). A proved score whose run hash is stored
+    // already, or an unproved one with the same name, level, score and date as
+    // a stored unproved one, is the same entry: AlreadyStored, nothing changes.
+    virtual AddResult Add(const NewScore& score) = 0;
 
-    // The best scores, highest first; of equal scores the one stored first.
-    // Nothing when the database failed.
-    std::optional<std::vector<RankedScore>> Top(int count);
+    // The score the run with this hash proved, when it is stored; nothing
+    // otherwise (or when the database failed).
+    virtual std::optional<RunClaim> ClaimOfRun(std::string_view hash) = 0;
 
-private:
-    explicit ScoreStore(sqlite3* db);
-    bool Prepare(std::string& error);
+    // The best scores, proved or not, highest first; of equal scores the one
+    // stored first. Nothing when the database failed.
+    virtual std::optional<std::vector<RankedScore>> Top(int count) = 0;
 
-    sqlite3* db_;
-    sqlite3_stmt* insert_ = nullptr;
-    sqlite3_stmt* top_ = nullptr;
-    std::mutex mutex_;
+    // The same order with what the web page shows of each.
+    virtual std::optional<std::vector<BoardRow>> Board(int count) = 0;
+
+    // The bytes of the stored run with this hash; nothing when there is none.
+    virtual std::optional<std::string> RunBytes(std::string_view hash) = 0;
 };
 
 }  // namespace server
