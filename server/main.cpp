@@ -1,6 +1,7 @@
 // snatchkin-scored: the score server. Runs until SIGINT or SIGTERM.
 #include <signal.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 #include <thread>
@@ -24,6 +25,25 @@ void StopOnSignals(server::ScoreServer& scoreServer) {
     }).detach();
 }
 
+// This program's own path, so the verifier beside it is found whatever the working directory.
+std::string ProgramPath(const char* argv0) {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? argv0 : path.string();
+}
+
+// What the proofs run under: an admin should know when the system refused part of the sandbox.
+void ReportProofs(const server::ServerConfig& config) {
+    const server::SandboxSupport support = server::ProbeSandboxSupport();
+    std::cerr << "snatchkin-scored: " << config.proof.slots << " proof slot(s), verifier " << config.proof.verifier
+              << "; proofs run " << (support.networkNamespace ? "without network"
+                                     : support.networkLandlock ? "without TCP"
+                                                               : "WITH network access (no namespace, no Landlock)")
+              << " and " << (support.filesLandlock ? "may write only in their scratch folder"
+                                                   : "MAY WRITE wherever this user may (no Landlock)")
+              << (config.service.acceptUnproved ? "; scores without a run are stored unproved" : "") << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,11 +52,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::string error;
-    const auto config = server::ParseServerOptions({argv + 1, argv + argc}, error);
+    const auto config = server::ParseServerOptions({argv + 1, argv + argc}, error, ProgramPath(argv[0]));
     if (!config) {
         std::cerr << "snatchkin-scored: " << error << "\n" << server::ServerUsage;
         return 2;
     }
+    ReportProofs(*config);
     server::ScoreServer scoreServer(*config);
     StopOnSignals(scoreServer);
     const int port = scoreServer.Open(error);

@@ -66,7 +66,8 @@ ScoreServer::~ScoreServer() = default;
 int ScoreServer::Open(std::string& error) {
     store_ = SqliteScoreStore::Open(config_.dbPath, error);
     if (!store_) return 0;
-    service_ = std::make_unique<ScoreService>(*store_, config_.service);
+    prover_ = std::make_unique<ProofRunner>(config_.proof);
+    service_ = std::make_unique<ScoreService>(*store_, *prover_, config_.service);
     http_ = std::make_unique<Http>(config_, *service_);
     return http_->server.Bind(config_.host, config_.port, error);
 }

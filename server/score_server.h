@@ -26,7 +26,8 @@ struct ServerConfig {
     // the client its X-Forwarded-For names. Empty: none is trusted.
     std::string trustedProxy;
     std::size_t maxTargetBytes = 1024;
-    HttpLimits http;  // the body limit, time limits and connection caps
+    HttpLimits http{.maxBodyBytes = MaxRunBytes};  // the body limit, time limits and connection caps
+    ProofSettings proof;
 };
 
 class ScoreServer {
@@ -49,6 +50,7 @@ private:
     struct Http;
     ServerConfig config_;
     std::unique_ptr<ScoreStore> store_;
+    std::unique_ptr<ProofRunner> prover_;
     std::unique_ptr<ScoreService> service_;
     std::unique_ptr<Http> http_;
     mutable std::mutex mutex_;

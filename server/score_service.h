@@ -1,26 +1,33 @@
 // What the score server answers, apart from HTTP: a plain function of a
-// parsed request to a reply, so any transport can carry it. Signature,
-// validation, the score table and the version; answers to the game are plain
-// text, one value per line, each line ended by LF.
+// parsed request to a reply, so any transport can carry it. The game's
+// scripts under /scores/ (signature, validation, the proof of a score by its
+// run, the table, the version) answer plain text, one value per line, each
+// line ended by LF.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "server/proof_runner.h"
 #include "server/score_store.h"
 
 namespace server {
 
 inline constexpr std::string_view BasePath = "/scores/";
 
+// The largest run a game sends: a game of four hours is far smaller.
+inline constexpr std::size_t MaxRunBytes = std::size_t{1} << 20;
+
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 struct ServiceSettings {
     std::string currentVersion = "1.1";  // what VersionCheck.php names as the game's version
     std::int64_t timeWindowSeconds = 300;
+    bool acceptUnproved = false;  // store an add-score without a run, marked unproved
 };
 
 struct Request {
@@ -39,7 +46,7 @@ struct Reply {
 
 class ScoreService {
 public:
-    ScoreService(ScoreStore& store, ServiceSettings settings);
+    ScoreService(ScoreStore& store, ProofRunner& prover, ServiceSettings settings);
 
     // The answer to a request at the given Unix time. A refusal changes
     // nothing in the store. Callable from any number of threads at once.
@@ -49,6 +56,7 @@ private:
     Reply AnswerScript(const Request& request, std::int64_t nowSeconds);
 
     ScoreStore& store_;
+    ProofRunner& prover_;
     ServiceSettings settings_;
 };
 

@@ -1,6 +1,10 @@
 // Parsing the command line of snatchkin-scored.
 #include "server/server_options.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
 #include "server/score_fields.h"
 
 namespace server {
@@ -49,14 +53,33 @@ bool ApplyOption(const std::string& name, const std::string& value, ServerConfig
     }
     if (name == "--max-connections") return ParsePositive(value, config.http.maxConnections);
     if (name == "--max-per-address") return ParsePositive(value, config.http.maxConnectionsPerAddress);
+    if (name == "--verifier") {
+        config.proof.verifier = value;
+        return !value.empty();
+    }
+    if (name == "--proof-slots") return ParseCount(value, config.proof.slots) && config.proof.slots > 0;
     return false;
+}
+
+ServerConfig DefaultConfig(const std::string& programPath) {
+    ServerConfig config;
+    config.proof.verifier = (std::filesystem::path(programPath).parent_path() / "snatchkin-verify").string();
+    config.proof.slots = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return config;
 }
 
 }  // namespace
 
-std::optional<ServerConfig> ParseServerOptions(const std::vector<std::string>& args, std::string& error) {
-    ServerConfig config;
-    for (std::size_t i = 0; i < args.size(); i += 2) {
+std::optional<ServerConfig> ParseServerOptions(const std::vector<std::string>& args, std::string& error,
+                                               const std::string& programPath) {
+    ServerConfig config = DefaultConfig(programPath);
+    std::size_t i = 0;
+    while (i < args.size()) {
+        if (args[i] == "--accept-unproved") {  // the one switch without a value
+            config.service.acceptUnproved = true;
+            ++i;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = "missing value for " + args[i];
             return std::nullopt;
@@ -65,6 +88,7 @@ std::optional<ServerConfig> ParseServerOptions(const std::vector<std::string>& a
             error = "bad option: " + args[i] + " " + args[i + 1];
             return std::nullopt;
         }
+        i += 2;
     }
     return config;
 }

@@ -12,7 +12,8 @@ namespace server {
 inline constexpr const char* ServerUsage =
     "usage: snatchkin-scored [--listen ADDRESS:PORT] [--db FILE] [--current-version V]\n"
     "                        [--rate-limit PER_MINUTE] [--burst N]\n"
-    "                        [--max-connections N] [--max-per-address N] [--trusted-proxy ADDRESS]\n";
+    "                        [--max-connections N] [--max-per-address N] [--trusted-proxy ADDRESS]\n"
+    "                        [--verifier PATH] [--proof-slots N] [--accept-unproved]\n";
 
 inline constexpr const char* ServerOptionsHelp =
     "The score server of Snatchkin: The Yule Caper. Runs until SIGINT or SIGTERM.\n"
@@ -24,9 +25,15 @@ inline constexpr const char* ServerOptionsHelp =
     "  --max-connections N     open connections in all (1000); more are closed at once\n"
     "  --max-per-address N     open connections from one client address (32)\n"
     "  --trusted-proxy ADDRESS a reverse proxy's address: its requests count against the rate\n"
-    "                          of the client its X-Forwarded-For names (none)\n";
+    "                          of the client its X-Forwarded-For names (none)\n"
+    "  --verifier PATH         the program that proves runs (snatchkin-verify beside this one)\n"
+    "  --proof-slots N         proofs at once (one per core)\n"
+    "  --accept-unproved       store a score sent without its run, marked unproved\n";
 
-// The configuration the arguments ask for; nothing (and the reason in error) for a bad one.
-std::optional<ServerConfig> ParseServerOptions(const std::vector<std::string>& args, std::string& error);
+// The configuration the arguments ask for; nothing (and the reason in error)
+// for a bad one. Without --verifier the verifier is snatchkin-verify in the
+// folder of `programPath`.
+std::optional<ServerConfig> ParseServerOptions(const std::vector<std::string>& args, std::string& error,
+                                               const std::string& programPath = "snatchkin-scored");
 
 }  // namespace server

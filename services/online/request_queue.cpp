@@ -21,12 +21,17 @@ void InitialiseCurlOnce() {
 struct RequestQueue::Transfer {
     int id = 0;
     CURL* easy = nullptr;
+    std::string sent;         // a POST's body, which libcurl reads from here
+    curl_slist* headers = nullptr;
     std::string body;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
     std::chrono::steady_clock::time_point deadline;
 
-    ~Transfer() { curl_easy_cleanup(easy); }
+    ~Transfer() {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
 
     // libcurl's write callback: keeps the body, refuses it once over the limit.
     static std::size_t Keep(char* data, std::size_t size, std::size_t count, void* self) {
@@ -66,9 +71,9 @@ void RequestQueue::SetServer(std::string_view base) {
 
 void RequestQueue::SetKey(std::string_view key) { key_ = key; }
 
-void RequestQueue::Send(int commandId, std::string_view requestText) {
+void RequestQueue::Send(int commandId, std::string_view requestText, std::string body) {
     std::erase_if(arrived_, [commandId](const auto& answer) { return answer.first == commandId; });
-    waiting_.push_back({commandId, base_ + "/" + SignedRequest(requestText, key_, unixSeconds_())});
+    waiting_.push_back({commandId, base_ + "/" + SignedRequest(requestText, key_, unixSeconds_()), std::move(body)});
 }
 
 void RequestQueue::Update() {
@@ -140,6 +145,15 @@ void RequestQueue::StartNextCommand() {
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxAnswerBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Keep);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    if (!command.body.empty()) {
+        transfer->sent = std::move(command.body);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->sent.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->sent.data());
+        // No "Expect: 100-continue": it would hold the body back for an answer first.
+        transfer->headers = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
+        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    }
     running_ = std::move(transfer);
     if (curl_multi_add_handle(multi_, easy) != CURLM_OK) EndTransfer({AnswerFailed, {}}, false);
 }

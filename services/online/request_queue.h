@@ -67,8 +67,9 @@ public:
     // The key that signs every later request.
     void SetKey(std::string_view key);
 
-    // Queues base + "/" + the request text, with its time and signature.
-    void Send(int commandId, std::string_view requestText);
+    // Queues base + "/" + the request text, with its time and signature: a
+    // GET, or a POST of the body when there is one (the add-score's run).
+    void Send(int commandId, std::string_view requestText, std::string body = {});
     // Starts, advances and ends transfers; never waits.
     void Update();
     // Commands sent and not yet ended; reaches 0 once each has ended.
@@ -95,6 +96,7 @@ private:
     struct Command {
         int id;
         std::string url;
+        std::string body;
     };
     struct Transfer;
 

@@ -119,7 +119,7 @@ std::string Column(const std::string& dump, const char* column, std::size_t i) {
 
 TEST(GameOverSync, TheScoreGoesToTheServerAndTheTableComesBackOnTheScreen) {
     const auto db = testing_support::TempPathForThisTest("scores.db");
-    testing_support::ChildServer server(db.string(), {"--current-version", "1.2"});
+    testing_support::ChildServer server(db.string(), {"--current-version", "1.2", "--accept-unproved"});
     ASSERT_GT(server.Port(), 0);
     for (const char* earlier :
          {"snatchkin_win.php?option=addscore&user=rudolph&level=4&point=900&date=09%20Dec"

@@ -54,6 +54,39 @@ TEST(Exchange, AScoreSentBeforeTheTableIsInTheTable) {
     EXPECT_EQ(rows[1].name, "rudolph");
 }
 
+TEST(Exchange, AScoreSentWithItsRunGoesAsAPostOfTheRun) {
+    server::ServerConfig config = UnlimitedConfig();
+    config.service.acceptUnproved = false;
+    config.proof.verifier = VERIFIER_DOUBLE_PATH;  // it answers the run's first line
+    RunningServer server(config);
+    RequestQueue queue(ShortLimits());
+    queue.SetServer(server.Base());
+    queue.SetKey(OnlineRequestKey);
+
+    // Larger than libcurl's threshold for waiting on "100 Continue".
+    const std::string run = "OK score=900 level=2 frames=60\n" + std::string(5000, '\0');
+    queue.Send(AddScoreCommand, AddScoreRequest("Rudolph", 2, 900, "24 Dec 2026", "1.1"), run);
+    queue.Send(AddScoreCommand, AddScoreRequest("Santa", 2, 900, "24 Dec 2026", "1.1"));
+    queue.Send(GetScoresCommand, GetScoresRequest);
+    RunUntilDone(queue);
+
+    ASSERT_EQ(queue.Receive(AddScoreCommand), 1);
+    EXPECT_EQ(queue.GetState(), AnswerSucceeded);
+    ASSERT_EQ(queue.Receive(AddScoreCommand), 1);
+    EXPECT_EQ(queue.GetState(), AnswerRefused);  // no run
+    ASSERT_EQ(queue.Receive(GetScoresCommand), 1);
+    EXPECT_EQ(queue.CurrentLines().size(), 3u);
+    httplib::Client client("127.0.0.1", server.Port());
+    const auto page = client.Get("/");
+    ASSERT_TRUE(page);
+    const std::string hash = "/runs/";
+    const std::size_t link = page->body.find(hash);
+    ASSERT_NE(link, std::string::npos);
+    const auto stored = client.Get(page->body.substr(link, hash.size() + 64 + 6));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->body, run);
+}
+
 TEST(Exchange, TheVersionCheckFindsTheServersVersion) {
     server::ServerConfig config = UnlimitedConfig();
     config.service.currentVersion = "1.2";

@@ -19,7 +19,7 @@ using testing_support::ChildServer;
 TEST(ScoredProcess, AcceptedScoresSurviveAKillAndARestart) {
     const auto db = testing_support::TempPathForThisTest("restart.db");
     {
-        ChildServer first(db.string());
+        ChildServer first(db.string(), {"--accept-unproved"});
         ASSERT_GT(first.Port(), 0);
         for (int score : {300, 1250, 800}) {
             const auto result = first.Send(AddScoreRequest("Santa", 4, score, "09 Dec 2026", "1.1"));

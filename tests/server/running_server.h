@@ -3,6 +3,9 @@
 #pragma once
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -66,10 +69,31 @@ private:
     std::thread thread_;
 };
 
-// A configuration without a rate limit, for tests about other things.
+// Sends these bytes (a request's head) to the loopback port and reads the
+// answer's status; -1 when none comes.
+inline int StatusOfHead(int port, const std::string& head) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval twoSeconds{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &twoSeconds, sizeof twoSeconds);
+    char answer[64] = {};
+    const bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                      ::send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size());
+    const ssize_t got = sent ? ::recv(fd, answer, sizeof answer - 1, 0) : -1;
+    ::close(fd);
+    // "HTTP/1.1 413 ..."
+    return got > 12 ? std::atoi(answer + 9) : -1;
+}
+
+// A configuration without a rate limit that stores scores sent without a
+// run, for tests about other things.
 inline server::ServerConfig UnlimitedConfig() {
     server::ServerConfig config;
     config.ratePerMinute = 0;
+    config.service.acceptUnproved = true;
     return config;
 }
 

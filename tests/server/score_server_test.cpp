@@ -144,22 +144,21 @@ TEST(ScoreServer, OversizedRequestsAreRefused) {
         const auto result = server.SendSigned(AddWith("user", std::string(length, 'a')));
         EXPECT_EQ(StatusOf(result), 414) << length;
     }
-    httplib::Client client("127.0.0.1", server.Port());
+    // A body over the limit is refused from its length alone, before it is read.
     const std::string target =
         "/scores/" + SignedRequest(AddScore("santa", 3, 1250), OnlineRequestKey, SystemUnixSeconds());
-    const std::string body(4096, 'x');
-    EXPECT_EQ(StatusOf(client.Post(target, body, "text/plain")), 413);
-    httplib::Request get;
-    get.method = "GET";
-    get.path = target;
-    get.body = body;
-    get.set_header("Content-Length", std::to_string(body.size()));
-    EXPECT_EQ(StatusOf(client.send(get)), 413);
+    for (const char* method : {"POST", "GET"})
+        EXPECT_EQ(testing_support::StatusOfHead(server.Port(), std::string(method) + " " + target + " HTTP/1.1\r\n" +
+                                                    "Host: 127.0.0.1\r\nContent-Length: " +
+                                                    std::to_string(server::MaxRunBytes + 1) + "\r\n\r\n"),
+                  413)
+            << method;
     EXPECT_EQ(TableOf(server), "");
 }
 
 TEST(ScoreServer, AFloodBeyondTheRateLimitIsRefusedAndStoresNothing) {
     server::ServerConfig config;
+    config.service.acceptUnproved = true;
     config.rateBurst = 5;
     config.ratePerMinute = 1;  // no token comes back within the test
     RunningServer server(config);
