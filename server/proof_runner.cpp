@@ -37,14 +37,16 @@ std::optional<int> FieldOf(std::string_view line, std::string_view name) {
 ProofVerdict Refused(std::string reason) { return {ProofVerdict::Kind::Refused, 0, 0, 0, std::move(reason)}; }
 ProofVerdict Failed(std::string reason) { return {ProofVerdict::Kind::Failed, 0, 0, 0, std::move(reason)}; }
 
-}  // namespace
-
+// The verdict snatchkin-verify's output and end give for the one run it was
+// given: "claimed.skrun: OK score=S level=L frames=F" or "claimed.skrun: REFUSED reason".
 ProofVerdict ReadVerifierVerdict(const SandboxResult& result) {
     if (!result.started) return Failed("the verifier cannot be run");
     if (result.timedOut) return Refused("the proof took too long");
     if (result.signal == SIGXCPU || result.signal == SIGKILL) return Refused("the proof took too much time");
     if (result.signal != 0) return Refused("the proof failed (signal " + std::to_string(result.signal) + ")");
-    const std::string_view line = std::string_view(result.output).substr(0, result.output.find('\n'));
+    std::string_view line = std::string_view(result.output).substr(0, result.output.find('\n'));
+    const std::string prefix = std::string(kRunFile) + ": ";
+    if (line.starts_with(prefix)) line.remove_prefix(prefix.size());
     if (result.exitStatus == 0 && line.starts_with("OK ")) {
         const auto score = FieldOf(line, "score"), level = FieldOf(line, "level"), frames = FieldOf(line, "frames");
         if (score && level && frames) return {ProofVerdict::Kind::Proved, *score, *level, *frames, {}};
@@ -54,6 +56,8 @@ ProofVerdict ReadVerifierVerdict(const SandboxResult& result) {
     return Failed("the verifier answered \"" + std::string(line) + "\" with status " +
                   std::to_string(result.exitStatus));
 }
+
+}  // namespace
 
 ProofRunner::ProofRunner(ProofSettings settings) : settings_(std::move(settings)) {}
 

@@ -49,7 +49,4 @@ private:
     std::atomic<int> busy_{0};
 };
 
-// The verdict snatchkin-verify's output and end give for one run.
-ProofVerdict ReadVerifierVerdict(const SandboxResult& result);
-
 }  // namespace server

@@ -12,8 +12,9 @@
 namespace server {
 
 struct SandboxLimits {
-    std::chrono::seconds cpu{60};
-    std::chrono::milliseconds wallClock{90'000};
+    // A game of four hours takes the verifier about 45 s of CPU time.
+    std::chrono::seconds cpu{120};
+    std::chrono::milliseconds wallClock{300'000};
     std::size_t memoryBytes = std::size_t{1} << 30;  // address space
     std::size_t fileBytes = std::size_t{16} << 20;   // largest file it may write
     std::size_t outputBytes = 4096;                  // standard output kept

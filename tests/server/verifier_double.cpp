@@ -1,5 +1,6 @@
 // A test double of snatchkin-verify for the proof runner's tests: same command
-// line and answers, but the "run" file is a line saying what to do.
+// line and answers ("FILE: " and the verdict), but the "run" file is a line
+// saying what to do.
 //   OK score=S level=L frames=F   answer it (exit 0)
 //   REFUSED REASON                answer it (exit 1)
 //   sleep MS                      sleep, then refuse
@@ -42,29 +43,28 @@ bool CanCreate(const std::string& path) {
     return static_cast<bool>(file << "x");
 }
 
-int Refuse(const std::string& reason) {
-    std::cout << "REFUSED " << reason << std::endl;
-    return 1;
+std::string file;
+
+int Answer(const std::string& verdict, int status) {
+    std::cout << file << ": " << verdict << std::endl;
+    return status;
 }
+
+int Refuse(const std::string& reason) { return Answer("REFUSED " + reason, 1); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4 || std::string(argv[1]) != "--max-frames") return 2;
-    std::ifstream file(argv[3]);
+    file = argv[3];
+    std::ifstream run(file);
     std::string line;
-    std::getline(file, line);
+    std::getline(run, line);
     std::istringstream words(line);
     std::string verb;
     words >> verb;
-    if (verb == "OK") {
-        std::cout << line << std::endl;
-        return 0;
-    }
-    if (verb == "REFUSED") {
-        std::cout << line << std::endl;
-        return 1;
-    }
+    if (verb == "OK") return Answer(line, 0);
+    if (verb == "REFUSED") return Answer(line, 1);
     if (verb == "sleep") {
         int ms = 0;
         words >> ms;
