@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "actors/cart_rides.h"
 #include "actors/effects.h"
@@ -14,10 +15,10 @@
 #include "actors/lift_rides.h"
 #include "assets/asset_names.h"
 #include "platform/platform.h"
+#include "platform/state_registry.h"
 #include "services/key_scan.h"
 #include "services/settings_values.h"
 #include "shell/dialogs.h"
-#include "shell/highscores.h"
 #include "shell/hud.h"
 #include "shell/level_music.h"
 #include "shell/sound_cues.h"
@@ -31,6 +32,9 @@ constexpr int kDeathFrames = 120;
 constexpr int kDyingPose = 1;
 constexpr int kKeyScanRestMs = 10;
 constexpr int kFireKeyHit = 2;  // the answer of PollMenuKey for the fire key
+
+bool highscoresAsked = false;
+const platform::StateRegistration kRegistration([] { platform::RegisterReset([] { highscoresAsked = false; }); });
 
 struct Colour {
     int red, green, blue;
@@ -128,7 +132,7 @@ void ShowGameOver() {
                                                           : std::span<const DialogLine>(kBestStandsLines));
     ShowDialog();
     WaitForMenuKey();
-    if (services::MenuKeyResult == kFireKeyHit) ShowHighscores(1);
+    highscoresAsked = services::MenuKeyResult == kFireKeyHit;
 }
 
 void ShowLifeLost() {
@@ -140,6 +144,8 @@ void ShowLifeLost() {
 }
 
 }  // namespace
+
+bool TakeHighscoresAsked() { return std::exchange(highscoresAsked, false); }
 
 void HandleLifeLost() {
     if (actors::CartExitGrace > 0) actors::CartExitGrace -= 1;

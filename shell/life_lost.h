@@ -9,4 +9,10 @@ namespace shell {
 // dialog that follows it. A game over leaves GameState at 6 or 7.
 void HandleLifeLost();
 
+// Whether the game-over dialog of the game just ended was answered with
+// fire, which asks for the highscore screen with an exchange; true once.
+// PlayGame shows that screen after the game's end, once its run is kept
+// whole, so the exchange can send the run with the score.
+bool TakeHighscoresAsked();
+
 }  // namespace shell

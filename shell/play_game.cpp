@@ -16,6 +16,7 @@
 #include "shell/bonus_countdown.h"
 #include "shell/dialogs.h"
 #include "shell/hero_fall.h"
+#include "shell/highscores.h"
 #include "shell/hud.h"
 #include "shell/level_complete.h"
 #include "shell/life_lost.h"
@@ -90,6 +91,7 @@ void PlayGame() {
     platform::WaitMs(125);
     platform::ClearKeys();
     PlayEffect(kClickSound);
+    if (TakeHighscoresAsked()) ShowHighscores(1);
 }
 
 }  // namespace shell

@@ -48,9 +48,9 @@ void LoseTheLastLife(int frame) {
     world::Dying = 1;
 }
 
-// The frame of the game-over dialog; the highscore screen follows it, then
-// the sync notice, then the screen after the exchange. Found with another key
-// for the dialog, which ends the game there.
+// The frame of the game-over dialog; the game's last frame follows it, then
+// the highscore screen, the sync notice, and the screen after the exchange.
+// Found with another key for the dialog, which ends the game there.
 int GameOverFrame() {
     static const int found = [] {
         int dialog = -1;
@@ -85,16 +85,16 @@ Played PlayToGameOver(const std::string& base, const std::function<void()>& setu
             services::PlayerName = "Santa 2";
             setup();
         };
-    run.captures = {dialog + 2, dialog + 3};
-    run.frameLimit = dialog + 4;
+    run.captures = {dialog + 3, dialog + 4};
+    run.frameLimit = dialog + 5;
     run.onFrame = [&](int frame) {
         LoseTheLastLife(frame);
-        if (frame == dialog + 2) noticeShown = steady_clock::now();
-        if (frame == dialog + 3) played.exchange = steady_clock::now() - noticeShown;
+        if (frame == dialog + 3) noticeShown = steady_clock::now();
+        if (frame == dialog + 4) played.exchange = steady_clock::now() - noticeShown;
     };
     played.result = play_test::RunPlay(run);
-    played.notice = played.result.frameCaptures[dialog + 2];
-    played.after = played.result.frameCaptures[dialog + 3];
+    played.notice = played.result.frameCaptures[dialog + 3];
+    played.after = played.result.frameCaptures[dialog + 4];
     return played;
 }
 

@@ -153,8 +153,8 @@ TEST(GameOver, FireLeadsToTheHighscoresAndAnyOtherKeyBackToTheMenu) {
         std::string answer;
         bool highscores;
     };
-    // The highscore screen draws frames until a key leaves it; without it only
-    // the rest of the play frame follows the dialog.
+    // The rest of the play frame follows the dialog; the highscore screen,
+    // after the game's end, then draws frames until a key leaves it.
     const Case cases[] = {
         {"idle tap LCtrl\nafter 20 tap Space\n", true}, {"idle tap Space\n", false}, {"idle tap A\n", false}};
     // The highscore screen syncs at once: with no server there.
@@ -174,7 +174,7 @@ TEST(GameOver, FireLeadsToTheHighscoresAndAnyOtherKeyBackToTheMenu) {
         EXPECT_EQ(result.end, End::ProgramEnded) << c.answer << result.message;
         const int framesAfterDialog = result.frames - 1 - dialogFrame;
         if (c.highscores) {
-            EXPECT_GT(framesAfterDialog, 20) << c.answer;
+            EXPECT_GE(framesAfterDialog, 20) << c.answer;
         } else {
             EXPECT_EQ(framesAfterDialog, 1) << c.answer;
         }
