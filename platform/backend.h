@@ -32,6 +32,9 @@ public:
     virtual bool Paces() const = 0;
     // Whether frames go to memory instead of a window (headless runs).
     virtual bool IsHeadless() const = 0;
+    // Whether sounds are mixed into samples; false for a headless run that
+    // only times them (HeadlessConfig::sound).
+    virtual bool MakesSound() const = 0;
     virtual void Present() = 0;
     // Takes in pending events; called by every input query.
     virtual void PumpEvents(InputEvents& input) = 0;

@@ -30,6 +30,10 @@ struct HeadlessConfig {
     // the pictures' opacity masks kept at load), so play and the state dump
     // are the same; only the cost of a frame drops to that of its logic.
     bool draw = true;
+    // False: sounds are only timed, never mixed (no Ogg decoded, no sample
+    // made); they start, stop and end on the same frames, so play and the
+    // state dump are the same.
+    bool sound = true;
 };
 
 // Why a headless run was cut short before the program ended. Deliberately
@@ -59,6 +63,7 @@ public:
     SDL_Renderer* Open(int width, int height, bool fullScreen) override;
     bool Paces() const override { return true; }
     bool IsHeadless() const override { return true; }
+    bool MakesSound() const override { return config_.sound; }
     void Present() override;
     void PumpEvents(InputEvents& input) override;
     // Script steps not yet applied stay pending: they come after the clear.

@@ -132,6 +132,7 @@ Backend& CurrentBackend() {
 }
 
 bool IsHeadless() { return CurrentBackend().IsHeadless(); }
+bool MakesSound() { return CurrentBackend().MakesSound(); }
 
 // --- Window and frame ---------------------------------------------------------
 

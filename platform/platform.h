@@ -138,6 +138,10 @@ void WaitMs(int ms);
 // Whether the program runs headless (frames into memory, virtual clock).
 bool IsHeadless();
 
+// Whether sounds are mixed into samples: false in headless runs that only
+// time them (HeadlessRun::sound).
+bool MakesSound();
+
 // What EndProgram throws. Not a std::exception, so that no catch-all on the
 // way stops it: the program's shut-down steps catch it.
 struct ProgramEnd {};

@@ -39,6 +39,7 @@ public:
     SDL_Renderer* Open(int width, int height, bool fullScreen) override;
     bool Paces() const override { return inner_->Paces(); }
     bool IsHeadless() const override { return inner_->IsHeadless(); }
+    bool MakesSound() const override { return inner_->MakesSound(); }
     void Present() override;
     void PumpEvents(InputEvents& input) override;
     void BeforeClearKeys(InputEvents& input) override;

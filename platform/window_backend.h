@@ -29,6 +29,7 @@ public:
     SDL_Renderer* Open(int width, int height, bool fullScreen) override;
     bool Paces() const override { return !syncedToDisplay_; }
     bool IsHeadless() const override { return false; }
+    bool MakesSound() const override { return true; }
     void Present() override;
     void PumpEvents(InputEvents& input) override;
     void BeforeClearKeys(InputEvents& input) override { PumpEvents(input); }

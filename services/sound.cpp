@@ -41,9 +41,13 @@ void CatchUp() {
     if (AudioSystem && AudioSystem->FollowsClock()) AudioSystem->FollowClock(platform::ClockMs());
 }
 
+// Where the audio system makes no samples, nothing is decoded: the sound is
+// only timed.
 std::shared_ptr<const audio::SoundData> CreateSound(std::string_view path) {
-    if (auto bytes = assets::Lookup(path); bytes && !bytes->empty()) return audio::OpenSoundData(*bytes);
-    return audio::ReadSoundFile(std::string(path));
+    const audio::SoundUse use =
+        AudioSystem && !AudioSystem->MakesSamples() ? audio::SoundUse::TimedOnly : audio::SoundUse::Heard;
+    if (auto bytes = assets::Lookup(path); bytes && !bytes->empty()) return audio::OpenSoundData(*bytes, use);
+    return audio::ReadSoundFile(std::string(path), use);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ HeadlessResult RunHeadless(const HeadlessRun& run) {
     config.frameLimit = run.frameLimit;
     config.onFrame = run.onFrame;
     config.draw = run.draw;
+    config.sound = run.sound;
     config.captures.insert(run.captures.begin(), run.captures.end());
     fs::path captureDir = run.captureDir.empty() ? fs::path() : fs::absolute(run.captureDir);
     std::string writeError;

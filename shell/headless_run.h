@@ -25,6 +25,10 @@ struct HeadlessRun {
     // False: nothing is drawn (captures come out empty); the game plays and
     // dumps the same, at the cost of its logic alone.
     bool draw = true;
+    // False: sounds are only timed, not mixed, which is most of a no-draw
+    // run's cost; they start, stop and end on the same frames, so the game
+    // plays and dumps the same.
+    bool sound = true;
     // Called after every shown frame with its number (0 the first), before the
     // frame limit stops the run; a test sets up a state of play through it.
     std::function<void(int frame)> onFrame;

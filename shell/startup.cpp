@@ -102,11 +102,11 @@ void BindControllerKeys() {
 
 // Headless runs mix their audio in memory along the virtual clock instead of
 // opening a device, so that nothing in them depends on a sound card or the
-// wall clock, and sounds still end on time.
+// wall clock, and sounds still end on time; without sound they only time it.
 void CreateAudioSystem() {
-    services::CreateAudioSystem(kAudioChannels, platform::IsHeadless()
-                                                    ? services::audio::Backend::VirtualClock
-                                                    : services::audio::Backend::Device);
+    using services::audio::Backend;
+    const Backend headless = platform::MakesSound() ? Backend::VirtualClock : Backend::TimingOnly;
+    services::CreateAudioSystem(kAudioChannels, platform::IsHeadless() ? headless : Backend::Device);
 }
 
 void StopSounds() { services::Sound::AppExit(); }

@@ -29,6 +29,7 @@ constexpr const char* kUsage =
     "  --dump FILE       where the state dump goes (default: standard output)\n"
     "  --no-draw         draw nothing: the same play and dump, at the cost of the\n"
     "                    logic alone (no frames to capture)\n"
+    "  --no-sound        mix no sound, only time it: the same play and dump\n"
     "  -h, --help        this text\n";
 
 // A refusal is one line on standard error; the exit status says a bad option
@@ -145,8 +146,8 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        if (option == "--no-draw") {
-            run.draw = false;
+        if (option == "--no-draw" || option == "--no-sound") {
+            (option == "--no-draw" ? run.draw : run.sound) = false;
             continue;
         }
         if (!option.starts_with("--")) return RefuseUsage("unknown option " + option);

@@ -9,7 +9,9 @@
 namespace services::audio {
 
 AudioEngine::AudioEngine(int voices, Backend backend)
-    : mixer_(std::make_unique<Mixer>(voices)), followsClock_(backend == Backend::VirtualClock) {
+    : mixer_(std::make_unique<Mixer>(voices)),
+      followsClock_(backend == Backend::VirtualClock || backend == Backend::TimingOnly),
+      makesSamples_(backend != Backend::TimingOnly) {
     if (backend == Backend::Device) device_ = std::make_unique<DeviceKeeper>(*mixer_, SdlCardOpener());
 }
 
@@ -42,6 +44,15 @@ void AudioEngine::FollowClock(std::int64_t nowMs) {
     if (!followsClock_) return;
     if (!clockStartMs_) clockStartMs_ = nowMs;
     const std::int64_t due = (nowMs - *clockStartMs_) * kOutputRate / 1000;
+    // Commands wait for the next frame, as they do for a sound card: none is
+    // applied while no time has passed.
+    if (!makesSamples_) {
+        constexpr std::int64_t kStretch = std::int64_t{1} << 24;  // counted exactly (mixer.cpp)
+        for (std::int64_t frames; (frames = std::min(kStretch, due - framesMixed_)) > 0;
+             framesMixed_ += frames)
+            mixer_->Advance(frames);
+        return;
+    }
     constexpr int kChunk = 1024;
     float scratch[2 * kChunk];
     while (framesMixed_ < due) {

@@ -18,6 +18,10 @@ enum class Backend {
     Headless,      // nothing pulls the mix: the caller renders it with MixInto
     VirtualClock,  // headless game runs: the mix, heard by no one, keeps pace
                    // with the game's virtual clock through FollowClock
+    TimingOnly,    // headless runs without sound: as VirtualClock, but no
+                   // sample is made; the sounds are to be opened with
+                   // SoundUse::TimedOnly, and start, pause, stop and end on
+                   // the same frames as they would in VirtualClock
 };
 
 class Mixer;
@@ -45,13 +49,16 @@ public:
     int OutputRate() const;
     // True when a sound card plays the mix.
     bool HasDevice() const;
+    // False for TimingOnly: what is played needs no samples.
+    bool MakesSamples() const { return makesSamples_; }
 
     // Headless back end only: renders the next `frames` stereo frames
     // (interleaved) into `out`.
     void MixInto(float* out, int frames);
 
-    // Virtual-clock back end only: mixes (and drops) everything due from the
-    // first call up to `nowMs`, so that sounds end when their time is up.
+    // Virtual-clock and timing-only back ends: mixes (and drops), or only
+    // times, everything due from the first call up to `nowMs`, so that sounds
+    // end when their time is up.
     bool FollowsClock() const { return followsClock_; }
     void FollowClock(std::int64_t nowMs);
 
@@ -59,6 +66,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<OutputDevice> device_;
     bool followsClock_ = false;
+    bool makesSamples_ = true;
     std::optional<std::int64_t> clockStartMs_;
     std::int64_t framesMixed_ = 0;
 };

@@ -1,8 +1,10 @@
 // One playing stream of a sound: reads a decoded sound's samples, or decodes
-// its Ogg Vorbis bytes frame by frame while it plays. Opened on the game
+// its Ogg Vorbis bytes frame by frame while it plays, or, for a sound opened
+// only to be timed, gives its length in silent frames. Opened on the game
 // thread; then read only by the mixer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "services/audio/sound_data.h"
@@ -23,6 +25,9 @@ public:
     // The next frame (a mono sound on both sides). At the end a looped stream
     // goes on from its first frame; a one-shot answers false.
     bool Next(float& left, float& right, bool loop);
+    // Passes over `frames` frames as that many calls of Next would; false when
+    // the stream ends on the way. A stream decodes what it passes over.
+    bool Skip(std::int64_t frames, bool loop);
 
     int Rate() const { return sound_->rate; }
 
@@ -34,6 +39,7 @@ private:
     MemoryReader reader_;
     OggVorbis_File file_;
     bool streaming_ = false;        // file_ is open
+    std::int64_t silentLeft_ = 0;   // a timed-only sound: frames not yet handed out
     const float* decoded_[2] = {};  // a decoded sound's channels
     const float* const* pcm_ = nullptr;
     long available_ = 0;

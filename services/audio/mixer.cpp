@@ -187,4 +187,44 @@ void Mixer::MixInto(float* out, int frames) {
     Limit(out, frames);
 }
 
+namespace {
+
+// A step of whole 2^-20ths (a sound at 44 100 or 22 050 Hz) adds up without
+// rounding over any stretch, so the frames it reads can be counted at once.
+bool StepsExactly(double step) {
+    const double scaled = std::ldexp(step, 20);
+    return scaled == std::trunc(scaled);
+}
+
+}  // namespace
+
+// Reads as many source frames as MixFrame would over `frames` output frames;
+// false when the stream ends on the way. A looped timed-only sound never
+// ends once started (its start read two frames), so it needs no counting.
+bool Mixer::SkipVoice(Voice& v, std::int64_t frames) {
+    if (v.loop) return true;
+    std::int64_t reads = 0;
+    if (StepsExactly(v.step)) {
+        const double total = v.frac + static_cast<double>(frames) * v.step;
+        reads = static_cast<std::int64_t>(total);
+        v.frac = total - static_cast<double>(reads);
+    } else {
+        for (std::int64_t i = 0; i < frames; ++i)
+            for (v.frac += v.step; v.frac >= 1.0; v.frac -= 1.0) ++reads;
+    }
+    return v.decoder->Skip(reads, v.loop);
+}
+
+void Mixer::Advance(std::int64_t frames) {
+    Command c;
+    while (commands_.Pop(c)) Apply(c);
+    for (std::size_t i = 0; i < voices_.size(); ++i) {
+        Retire(tails_[i]);  // a fading tail is heard by nobody
+        Voice& v = voices_[i];
+        if (!v.decoder || v.paused || SkipVoice(v, frames)) continue;
+        ended_[i].store(v.generation, std::memory_order_release);
+        Retire(v);
+    }
+}
+
 }  // namespace services::audio

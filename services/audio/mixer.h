@@ -42,6 +42,11 @@ public:
 
     // Mixing thread: the next `frames` interleaved stereo frames.
     void MixInto(float* out, int frames);
+    // Instead of MixInto where nobody hears the mix, for voices of timed-only
+    // sounds (SoundUse::TimedOnly): applies the commands and moves every voice
+    // on by `frames` frames without making a sample, so that each sound ends
+    // at the frame where MixInto would have ended it.
+    void Advance(std::int64_t frames);
 
 private:
     enum class Op : std::uint8_t { Start, Stop, Volume, Pause };
@@ -82,6 +87,7 @@ private:
     bool MixFrame(Voice& voice, float gain, float* frame);
     void MixVoice(Voice& voice, int index, float* out, int frames);
     void MixTail(Voice& tail, float* out, int frames);
+    bool SkipVoice(Voice& voice, std::int64_t frames);
     void Limit(float* out, int frames);
 
     std::vector<Issued> issued_;

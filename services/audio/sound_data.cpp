@@ -1,6 +1,7 @@
 // Opening sounds: the format from the headers; a short sound decoded whole.
 #include "services/audio/sound_data.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -22,7 +23,7 @@ void DecodeWhole(OggVorbis_File& file, SoundData& sound) {
     }
 }
 
-// The format, and the samples of a short sound when `decode` is set.
+// The format and length, and the samples of a short sound when `decode` is set.
 bool ReadSound(std::span<const std::uint8_t> bytes, SoundData& sound, bool decode) {
     MemoryReader reader{bytes};
     OggVorbis_File file;
@@ -32,6 +33,7 @@ bool ReadSound(std::span<const std::uint8_t> bytes, SoundData& sound, bool decod
     sound.channels = info ? info->channels : 0;
     bool ok = sound.rate > 0 && (sound.channels == 1 || sound.channels == 2);
     ogg_int64_t frames = ov_pcm_total(&file, -1);
+    sound.frames = std::max<ogg_int64_t>(frames, 0);
     if (ok && decode && frames >= 0 && frames <= kDecodedWholeSeconds * sound.rate) DecodeWhole(file, sound);
     ov_clear(&file);
     return ok;
@@ -44,20 +46,22 @@ bool IsPlayableSound(std::span<const std::uint8_t> bytes) {
     return ReadSound(bytes, sound, false);
 }
 
-std::shared_ptr<const SoundData> OpenSoundData(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<const SoundData> OpenSoundData(std::span<const std::uint8_t> bytes, SoundUse use) {
     auto sound = std::make_shared<SoundData>();
     sound->bytes = bytes;
-    if (!ReadSound(bytes, *sound, true)) return nullptr;
+    sound->timedOnly = use == SoundUse::TimedOnly;
+    if (!ReadSound(bytes, *sound, !sound->timedOnly)) return nullptr;
     return sound;
 }
 
-std::shared_ptr<const SoundData> ReadSoundFile(const std::string& path) {
+std::shared_ptr<const SoundData> ReadSoundFile(const std::string& path, SoundUse use) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     auto sound = std::make_shared<SoundData>();
     sound->owned.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     sound->bytes = sound->owned;
-    if (!ReadSound(sound->bytes, *sound, true)) return nullptr;
+    sound->timedOnly = use == SoundUse::TimedOnly;
+    if (!ReadSound(sound->bytes, *sound, !sound->timedOnly)) return nullptr;
     return sound;
 }
 

@@ -17,8 +17,15 @@ struct SoundData {
     std::vector<std::uint8_t> owned;      // a file read from disk
     int rate = 0;
     int channels = 0;
+    std::int64_t frames = 0;                  // its length in frames, from the headers
     std::vector<std::vector<float>> decoded;  // a short sound's samples, one list per channel
+    bool timedOnly = false;                   // opened for its timing alone (SoundUse::TimedOnly)
 };
+
+// What a sound is opened for: to be heard, or only to be timed, where nobody
+// hears it (headless runs without sound): then nothing is decoded, and its
+// voices count its frames as silence.
+enum class SoundUse { Heard, TimedOnly };
 
 // Sounds up to this long are decoded whole when opened.
 inline constexpr double kDecodedWholeSeconds = 4.0;
@@ -29,9 +36,10 @@ bool IsPlayableSound(std::span<const std::uint8_t> bytes);
 
 // The sound over the bytes (which must outlive it), or nullptr when they are
 // not an Ogg Vorbis file of one or two channels.
-std::shared_ptr<const SoundData> OpenSoundData(std::span<const std::uint8_t> bytes);
+std::shared_ptr<const SoundData> OpenSoundData(std::span<const std::uint8_t> bytes,
+                                               SoundUse use = SoundUse::Heard);
 
 // The same for a file read from disk; nullptr when it cannot be read or decoded.
-std::shared_ptr<const SoundData> ReadSoundFile(const std::string& path);
+std::shared_ptr<const SoundData> ReadSoundFile(const std::string& path, SoundUse use = SoundUse::Heard);
 
 }  // namespace services::audio

@@ -60,16 +60,23 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "";
 }
 
-TEST(Replays, EveryKeptGameEndsInItsKeptDump) {
+void ExpectKeptDumps(bool sound) {
     if (KeptGames().empty()) GTEST_SKIP() << "no games kept: " << kRegenerate;
     for (const fs::path& game : KeptGames()) {
         fs::path dumpPath = fs::path(game).replace_extension(".dump");
-        bot::Replay replay = bot::ReplayScript(ReadFile(game));
+        bot::Replay replay = bot::ReplayScript(ReadFile(game), sound);
         ASSERT_TRUE(replay.ok) << game.filename() << ": " << replay.message;
         std::string kept = ReadFile(dumpPath);
         EXPECT_EQ(replay.dump, kept) << game.filename() << ": " << FirstDifference(replay.dump, kept);
     }
 }
+
+TEST(Replays, EveryKeptGameEndsInItsKeptDump) { ExpectKeptDumps(true); }
+
+// Sounds only timed, as proofs replay them: every start, stop and end falls
+// on the same frame (the level-complete jingle is cut off only while it
+// plays), so the dumps are the same.
+TEST(Replays, EveryKeptGameEndsInItsKeptDumpWithoutSound) { ExpectKeptDumps(false); }
 
 // The level a kept game's second line says it reached.
 std::string ClaimedLevel(const std::string& script) {

@@ -7,7 +7,7 @@
 
 namespace bot {
 
-Replay ReplayScript(const std::string& script, bool draw) {
+Replay ReplayScript(const std::string& script, bool sound) {
     Replay replay;
     shell::HeadlessRun run;
     std::istringstream first(script.substr(0, script.find('\n')));
@@ -19,7 +19,8 @@ Replay ReplayScript(const std::string& script, bool draw) {
         return replay;
     }
     run.script = script;
-    run.draw = draw;
+    run.draw = false;
+    run.sound = sound;
     shell::HeadlessResult result = shell::RunHeadless(run);
     replay.ok = result.end == shell::HeadlessResult::End::FrameLimit;
     replay.message = result.message;

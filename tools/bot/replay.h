@@ -14,7 +14,8 @@ struct Replay {
     int frames = 0;  // frames played
 };
 
-// draw false: the dump is the same, only faster.
-Replay ReplayScript(const std::string& script, bool draw = false);
+// Nothing is drawn, and with `sound` false the sounds are only timed: either
+// way the dump is the same, only faster.
+Replay ReplayScript(const std::string& script, bool sound = true);
 
 }  // namespace bot
