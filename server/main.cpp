@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "snatchkin-scored listening on " << config->host << ":" << port << ", database "
-              << config->dbPath << std::endl;
+              << server::DatabaseShown(config->dbPath) << std::endl;
     scoreServer.Serve();
     return 0;
 }

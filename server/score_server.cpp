@@ -6,6 +6,7 @@
 
 #include <iostream>
 
+#include "server/postgres_score_store.h"
 #include "server/rate_limiter.h"
 #include "server/sqlite_score_store.h"
 
@@ -38,6 +39,21 @@ std::string RateAddress(const HttpRequest& request, const std::string& trustedPr
 
 }  // namespace
 
+std::unique_ptr<ScoreStore> OpenScoreStore(const std::string& db, std::string& error) {
+    if (PostgresScoreStore::IsPostgresUrl(db)) return PostgresScoreStore::Open(db, error);
+    return SqliteScoreStore::Open(db, error);
+}
+
+std::string DatabaseShown(const std::string& db) {
+    if (!PostgresScoreStore::IsPostgresUrl(db)) return db;
+    // A password in the address stays out of logs.
+    const std::size_t scheme = db.find("://") + 3;
+    const std::size_t at = db.find('@', scheme);
+    const std::size_t colon = db.find(':', scheme);
+    if (at == std::string::npos || colon == std::string::npos || colon > at) return db;
+    return db.substr(0, colon) + ":***" + db.substr(at);
+}
+
 struct ScoreServer::Http {
     RateLimiter limiter;
     HttpServer server;
@@ -64,7 +80,7 @@ ScoreServer::ScoreServer(ServerConfig config) : config_(std::move(config)) {}
 ScoreServer::~ScoreServer() = default;
 
 int ScoreServer::Open(std::string& error) {
-    store_ = SqliteScoreStore::Open(config_.dbPath, error);
+    store_ = OpenScoreStore(config_.dbPath, error);
     if (!store_) return 0;
     prover_ = std::make_unique<ProofRunner>(config_.proof);
     service_ = std::make_unique<ScoreService>(*store_, *prover_, config_.service);

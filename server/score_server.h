@@ -18,7 +18,7 @@ inline constexpr int DefaultPort = 8470;
 struct ServerConfig {
     std::string host = "127.0.0.1";
     int port = DefaultPort;  // 0 lets the system choose
-    std::string dbPath = "snatchkin-scores.db";
+    std::string dbPath = "snatchkin-scores.db";  // or a postgresql:// address
     ServiceSettings service;
     int rateBurst = 30;      // requests an address may make at once
     int ratePerMinute = 60;  // and then on average; 0 turns the limit off
@@ -29,6 +29,12 @@ struct ServerConfig {
     HttpLimits http{.maxBodyBytes = MaxRunBytes};  // the body limit, time limits and connection caps
     ProofSettings proof;
 };
+
+// The store a --db value names: a postgresql:// (or postgres://) address, else a SQLite file.
+std::unique_ptr<ScoreStore> OpenScoreStore(const std::string& db, std::string& error);
+
+// The --db value as it may be shown: a PostgreSQL address without its password.
+std::string DatabaseShown(const std::string& db);
 
 class ScoreServer {
 public:

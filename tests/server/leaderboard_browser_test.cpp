@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "server/sqlite_score_store.h"
+#include "server/score_store.h"
 #include "tests/server/running_server.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::string RunBytes(char seed) {
 // checks would refuse, one unproved.
 void FillDatabase(const RunningServer& server) {
     std::string error;
-    auto store = SqliteScoreStore::Open(server.Database().string(), error);
+    auto store = server.OpenStoreBeside(error);
     ASSERT_TRUE(store) << error;
     const auto add = [&](const std::string& name, int score, std::optional<ProvedRun> run) {
         ASSERT_EQ(store->Add({name, 4, score, "09 Dec 2026", "1.1", "linux", 1765000000, std::move(run)}),

@@ -17,9 +17,10 @@ using namespace services::online;
 using testing_support::ChildServer;
 
 TEST(ScoredProcess, AcceptedScoresSurviveAKillAndARestart) {
-    const auto db = testing_support::TempPathForThisTest("restart.db");
+    const auto path = testing_support::TempPathForThisTest("restart.db");
+    const std::string db = testing_support::NewTestDatabase(path.string());
     {
-        ChildServer first(db.string(), {"--accept-unproved"});
+        ChildServer first(db, {"--accept-unproved"});
         ASSERT_GT(first.Port(), 0);
         for (int score : {300, 1250, 800}) {
             const auto result = first.Send(AddScoreRequest("Santa", 4, score, "09 Dec 2026", "1.1"));
@@ -29,7 +30,7 @@ TEST(ScoredProcess, AcceptedScoresSurviveAKillAndARestart) {
         const int status = first.Kill(SIGKILL);
         EXPECT_TRUE(WIFSIGNALED(status));
     }
-    ChildServer second(db.string());
+    ChildServer second(db);
     ASSERT_GT(second.Port(), 0);
     const auto table = second.Send(std::string(GetScoresRequest));
     ASSERT_TRUE(table);
@@ -37,7 +38,7 @@ TEST(ScoredProcess, AcceptedScoresSurviveAKillAndARestart) {
     // SIGTERM ends it cleanly.
     const int status = second.Kill(SIGTERM);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    testing_support::RemoveDatabase(db);
+    testing_support::RemoveDatabase(path);
 }
 
 TEST(ScoredProcess, BadOptionsAreRefused) {

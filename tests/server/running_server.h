@@ -17,6 +17,7 @@
 #include "services/online/request_queue.h"
 #include "services/online/request_texts.h"
 #include "services/online/signed_request.h"
+#include "tests/server/postgres_server.h"
 #include "tests/temp_path.h"
 
 namespace testing_support {
@@ -27,7 +28,8 @@ public:
         : db_(TempPathForThisTest(dbTag + ".db")) {
         config.host = "127.0.0.1";
         config.port = 0;
-        config.dbPath = db_.string();
+        config.dbPath = NewTestDatabase(db_.string());
+        dbUrl_ = config.dbPath;
         server_ = std::make_unique<server::ScoreServer>(config);
         std::string error;
         port_ = server_->Open(error);
@@ -45,7 +47,10 @@ public:
     RunningServer& operator=(const RunningServer&) = delete;
 
     int Port() const { return port_; }
-    const std::filesystem::path& Database() const { return db_; }
+    // The store the server keeps its scores in, opened beside it.
+    std::unique_ptr<server::ScoreStore> OpenStoreBeside(std::string& error) const {
+        return server::OpenScoreStore(dbUrl_, error);
+    }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/scores"; }
 
     // GET /scores/ + the request text, signed with the game's key at the given time offset.
@@ -64,6 +69,7 @@ public:
 
 private:
     std::filesystem::path db_;
+    std::string dbUrl_;
     std::unique_ptr<server::ScoreServer> server_;
     int port_ = 0;
     std::thread thread_;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "server/sqlite_score_store.h"
 #include "services/online/hmac_sha256.h"
 #include "services/online/signed_request.h"
 #include "tests/server/running_server.h"
@@ -171,7 +170,7 @@ TEST(ScoreServer, AFloodBeyondTheRateLimitIsRefusedAndStoresNothing) {
     EXPECT_EQ(StatusOf(server.SendRaw("nowhere")), 429);
     // The table cannot be asked for any more: read the database beside the server.
     std::string error;
-    auto store = server::SqliteScoreStore::Open(server.Database().string(), error);
+    auto store = server.OpenStoreBeside(error);
     ASSERT_TRUE(store) << error;
     const auto stored = store->Top(10);
     ASSERT_TRUE(stored);
