@@ -18,7 +18,9 @@ namespace testing_support {
 
 class PostgresServer {
 public:
-    PostgresServer() {
+    // fsync off suits tests, which kill score servers but never the database;
+    // the load bench keeps it on, as a real server would.
+    explicit PostgresServer(bool fsync = false) {
         const std::string bin = ServerBinaries();
         char folder[] = "/tmp/snatchkin_pg_XXXXXX";
         if (!::mkdtemp(folder)) throw std::runtime_error("mkdtemp");
@@ -32,9 +34,9 @@ public:
         port_ = FreePort();
         const std::string data = folder_ + "/data";
         Run(bin + "/initdb -D " + data + " -U scored -A trust -E UTF8 --no-sync >" + folder_ + "/initdb.log 2>&1");
-        // fsync off: these tests kill score servers, never the database, and the disk is shared.
         Run(bin + "/pg_ctl -D " + data + " -l " + folder_ + "/server.log -w -t 60 -o \"-h 127.0.0.1 -p " +
-            std::to_string(port_) + " -k " + folder_ + " -c fsync=off -c max_connections=100\" start >/dev/null");
+            std::to_string(port_) + " -k " + folder_ + " -c fsync=" + (fsync ? "on" : "off") +
+            " -c max_connections=100\" start >/dev/null");
         stop_ = bin + "/pg_ctl -D " + data + " -m fast -w stop >/dev/null 2>&1";
     }
     ~PostgresServer() {

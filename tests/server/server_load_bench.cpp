@@ -1,8 +1,10 @@
 // Not a test: the score server's load on loopback. Runs the server in-process
 // over a scratch database (no rate limit), then several keep-alive clients
-// send get-scores and then add-score requests for a while; prints requests
-// per second and the latency percentiles of each.
-//   build/tests/server/server_load_bench [SECONDS_PER_KIND] [CLIENTS]
+// send get-scores and then unproved add-score requests for a while; prints
+// requests per second and the latency percentiles of each. With
+// "postgresql" it starts a scratch PostgreSQL cluster (fsync on) and keeps
+// the scores there.
+//   build/tests/server/server_load_bench [SECONDS_PER_KIND] [CLIENTS] [sqlite|postgresql]
 #include <httplib.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "services/online/request_queue.h"
 #include "services/online/request_texts.h"
 #include "services/online/signed_request.h"
+#include "tests/server/postgres_server.h"
 
 namespace {
 
@@ -70,7 +74,7 @@ Figures Load(int port, int clients, double seconds, MakeRequest makeRequest) {
 }
 
 void Print(const char* kind, const Figures& f) {
-    std::printf("%-10s %9.0f requests/s   p50 %7.3f ms   p99 %7.3f ms   failures %d\n", kind, f.perSecond,
+    std::printf("%-20s %9.0f requests/s   p50 %7.3f ms   p99 %7.3f ms   failures %d\n", kind, f.perSecond,
                 f.p50Ms, f.p99Ms, f.failures);
 }
 
@@ -79,13 +83,17 @@ void Print(const char* kind, const Figures& f) {
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
     const int clients = argc > 2 ? std::atoi(argv[2]) : 4;
+    const bool postgres = argc > 3 && std::string(argv[3]) == "postgresql";
     const auto db =
         std::filesystem::temp_directory_path() / ("snatchkin_bench_" + std::to_string(::getpid()) + ".db");
+    std::unique_ptr<testing_support::PostgresServer> cluster;
+    if (postgres) cluster = std::make_unique<testing_support::PostgresServer>(true);
 
     server::ServerConfig config;
     config.port = 0;
-    config.dbPath = db.string();
+    config.dbPath = postgres ? cluster->NewDatabase() : db.string();
     config.ratePerMinute = 0;
+    config.service.acceptUnproved = true;
     server::ScoreServer scoreServer(config);
     std::string error;
     const int port = scoreServer.Open(error);
@@ -99,9 +107,10 @@ int main(int argc, char** argv) {
     // A table of a realistic size to rank.
     Load(port, 1, 0.5,
          [](int, int n) { return AddScoreRequest("seed", 1 + n % 50, 1 + n * 7, "09 Dec 2026", "1.1"); });
-    std::printf("%d clients, %.1f s per kind, loopback, WAL with synchronous=FULL\n", clients, seconds);
+    std::printf("%d clients, %.1f s per kind, loopback, %s\n", clients, seconds,
+                postgres ? "PostgreSQL with fsync on" : "SQLite WAL with synchronous=FULL");
     Print("get-scores", Load(port, clients, seconds, [](int, int) { return std::string(GetScoresRequest); }));
-    Print("add-score", Load(port, clients, seconds, [](int c, int n) {
+    Print("add-score (unproved)", Load(port, clients, seconds, [](int c, int n) {
               return AddScoreRequest("bench" + std::to_string(c), 1 + n % 999, 1 + n, "10 Dec 2026", "1.1");
           }));
 

@@ -74,7 +74,13 @@ std::set<std::string> AllowedSyscalls(const std::string& unit) {
         std::smatch match;
         if (!std::regex_match(line, match, filter)) continue;
         std::istringstream sets(match[2].str());
-        for (std::string set; sets >> set;) AddSyscalls(set, match[1].length() ? refused : allowed);
+        for (std::string set; sets >> set;) {
+            std::set<std::string>& calls = match[1].length() ? refused : allowed;
+            if (set.starts_with("@"))
+                AddSyscalls(set, calls);
+            else
+                calls.insert(set);
+        }
     }
     for (const std::string& call : refused) allowed.erase(call);
     return allowed;
@@ -111,9 +117,11 @@ TEST_F(ServiceUnit, IsRatedAtMostTwoForExposure) {
 
 TEST_F(ServiceUnit, ItsSystemCallFilterLetsTheServerServeAndProve) {
     const std::set<std::string> allowed = AllowedSyscalls(ReadFile(unit_));
-    // Serving on epoll, syncing the database, and a proof: fork, limits, exec, wait, kill on overrun.
+    // Serving on epoll, syncing the database, and a proof: fork, limits, a
+    // namespace and Landlock, exec, wait, kill on overrun.
     for (const char* call : {"epoll_wait", "accept4", "fdatasync", "clone", "clone3", "vfork", "execve",
-                             "setrlimit", "prlimit64", "wait4", "kill", "pipe2"})
+                             "setrlimit", "prlimit64", "unshare", "landlock_create_ruleset", "landlock_add_rule",
+                             "landlock_restrict_self", "wait4", "kill", "pipe2"})
         EXPECT_TRUE(allowed.contains(call)) << call;
 }
 
