@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/frame_pacer.h"
@@ -17,6 +18,22 @@ namespace platform {
 
 struct Date {
     int day, month, year;
+};
+
+struct ScriptStep;
+
+// Told of every frame shown and of the input steps handed to the game at one
+// query: how a game is kept as it is played. Steps are taken either at the
+// first input query after a frame or, in a wait that draws no frames, once
+// the game has queried 1000 times since the last frame, ClearKeys or steps
+// taken (`inWait`).
+class InputListener {
+public:
+    virtual void FrameShown() = 0;
+    virtual void StepsTaken(std::span<const ScriptStep> steps, bool inWait) = 0;
+
+protected:
+    ~InputListener() = default;
 };
 
 class Backend : public Clock {
@@ -47,6 +64,13 @@ public:
     virtual Date Today() = 0;
     // Closes the surface for good: the last step of the program's shut-down.
     virtual void Close() = 0;
+
+    // Only the back ends that hand input over by those rules (the headless
+    // one and the recording one) tell a listener; nullptr stops telling.
+    void Listen(InputListener* listener) { listener_ = listener; }
+
+protected:
+    InputListener* listener_ = nullptr;
 };
 
 // Makes the back end current; the previous one (and every texture made for

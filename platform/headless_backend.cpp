@@ -27,6 +27,7 @@ void HeadlessBackend::Present() {
     if (config_.captures.count(frame_) && config_.onCapture) config_.onCapture(frame_, Capture());
     if (config_.onFrame) config_.onFrame(frame_);
     ++frame_;
+    if (listener_) listener_->FrameShown();
     pollsSinceFrame_ = 0;
     pollsSinceMark_ = 0;
     lastFrameMs_ = nowMs_;
@@ -49,11 +50,16 @@ bool HeadlessBackend::StepIsDue(const ScriptStep& step) const {
 void HeadlessBackend::PumpEvents(InputEvents& input) {
     ++pollsSinceMark_;
     ++pollsSinceFrame_;
+    const std::size_t firstTaken = nextStep_;
     while (nextStep_ < config_.script.steps.size() && StepIsDue(config_.script.steps[nextStep_])) {
         ApplyScriptAction(config_.script.steps[nextStep_++], input);
         lastStepFrame_ = frame_;
         pollsSinceMark_ = 0;
     }
+    // Only an idle step makes a later query than the first after a frame take input.
+    if (listener_ && nextStep_ > firstTaken)
+        listener_->StepsTaken(std::span(config_.script.steps).subspan(firstTaken, nextStep_ - firstTaken),
+                              pollsSinceFrame_ > 1);
     if (pollsSinceFrame_ >= kStallPolls) Stall(std::to_string(kStallPolls) + " input queries");
 }
 

@@ -69,6 +69,29 @@ bool InputState::TakeCloseRequest() {
 
 int InputState::TakeFullScreenSwitches() { return std::exchange(fullScreenSwitches_, 0); }
 
+InputSnapshot InputState::Snapshot() const {
+    InputSnapshot snapshot;
+    for (std::size_t k = 0; k < held_.size(); ++k) {
+        const auto key = static_cast<std::uint8_t>(k);
+        if (held_[k]) snapshot.held.push_back(key);
+        if (down_[k]) snapshot.down.push_back(key);
+        if (hits_[k] > 0)
+            snapshot.hits.push_back({key, static_cast<std::uint8_t>(hits_[k] > 255 ? 255 : hits_[k])});
+    }
+    snapshot.closeRequested = closeRequested_;
+    return snapshot;
+}
+
+void InputState::Restore(const InputSnapshot& snapshot) {
+    held_.fill(false);
+    down_.fill(false);
+    hits_.fill(0);
+    for (std::uint8_t key : snapshot.held) held_[key] = true;
+    for (std::uint8_t key : snapshot.down) down_[key] = true;
+    for (const auto& [key, hits] : snapshot.hits) hits_[key] = hits;
+    closeRequested_ = snapshot.closeRequested;
+}
+
 void InputState::ClearKeys() {
     held_.fill(false);
     hits_.fill(0);

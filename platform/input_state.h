@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +27,16 @@ public:
 
 protected:
     ~InputEvents() = default;
+};
+
+// What the keys and the close request hold at one moment, for a game kept
+// as a run: a game starts with whatever the screens before it left there.
+struct InputSnapshot {
+    std::vector<std::uint8_t> held;                 // as the game sees them
+    std::vector<std::uint8_t> down;                 // as the keyboard has them
+    std::vector<std::array<std::uint8_t, 2>> hits;  // key, hits not yet taken (at most 255)
+    bool closeRequested = false;
+    bool operator==(const InputSnapshot&) const = default;
 };
 
 class InputState final : public InputEvents {
@@ -52,6 +64,11 @@ public:
     void ClearKeys();
     // Everything back to the start, the close request and pointer too.
     void Reset() { *this = InputState{}; }
+
+    InputSnapshot Snapshot() const;
+    // The keys and the close request as the snapshot has them; the pointer
+    // and the buttons are left as they are.
+    void Restore(const InputSnapshot& snapshot);
 
 private:
     static bool IsKey(int key) { return key >= 0 && key < 256; }

@@ -250,6 +250,17 @@ bool FramesCollide(Image a, double xa, double ya, int frameA, Image b, double xb
     return ia && ib && FramesOverlap(*ia, Pixel(xa), Pixel(ya), frameA, *ib, Pixel(xb), Pixel(yb), frameB);
 }
 
+std::string CollisionShape(Image image) {
+    const LoadedImage* loaded = TheLayer().images.Get(image.id);
+    if (!loaded) return "";
+    std::string shape;
+    for (int value : {loaded->pixels.width, loaded->pixels.height, loaded->cellWidth, loaded->cellHeight,
+                      loaded->firstFrame, loaded->frameCount})
+        shape += std::to_string(value) + ",";
+    for (bool opaque : loaded->opaque) shape += opaque ? '1' : '0';
+    return shape;
+}
+
 bool FramesCollide(std::string_view a, double xa, double ya, int frameA, std::string_view b, double xb,
                    double yb, int frameB) {
     return FramesCollide(FindImage(a), xa, ya, frameA, FindImage(b), xb, yb, frameB);
@@ -287,6 +298,10 @@ void ClearKeys() {
     CurrentBackend().BeforeClearKeys(layer.input);
     layer.input.ClearKeys();
 }
+
+InputSnapshot InputNow() { return TheLayer().input.Snapshot(); }
+
+void RestoreInput(const InputSnapshot& snapshot) { TheLayer().input.Restore(snapshot); }
 
 int PointerX() {
     Pumped();

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/input_state.h"
 #include "platform/mask.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -76,6 +78,11 @@ bool FramesCollide(Image a, double xa, double ya, int frameA, Image b, double xb
 bool FramesCollide(std::string_view a, double xa, double ya, int frameA, std::string_view b, double xb,
                    double yb, int frameB);
 
+// What decides the image's collisions, as text: its size, its cells and
+// one character per picture pixel, '1' opaque, '0' see-through. Empty for
+// an invalid image.
+std::string CollisionShape(Image image);
+
 // --- Draw state ---------------------------------------------------------------
 
 // Tint for all following drawing, each channel 0-255.
@@ -105,6 +112,11 @@ bool KeyIsDown(int key);
 
 // Clears every held flag and hit counter of keys and mouse buttons.
 void ClearKeys();
+
+// The keys' state as it stands, and putting one back: a kept game starts
+// from the keys the screens before it left.
+InputSnapshot InputNow();
+void RestoreInput(const InputSnapshot& snapshot);
 
 // Last known pointer position in surface pixels.
 int PointerX();

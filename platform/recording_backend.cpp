@@ -65,7 +65,9 @@ void RecordingBackend::Pending::CloseClicked() { steps.push_back(Event(Action::C
 void RecordingBackend::Pending::FocusChanged() { steps.push_back(Event(Action::Focus)); }
 
 RecordingBackend::RecordingBackend(std::unique_ptr<Backend> inner, std::string path)
-    : inner_(std::move(inner)), path_(std::move(path)), file_(OpenWriteFile(path_)) {
+    : inner_(std::move(inner)), path_(std::move(path)) {
+    if (path_.empty()) return;
+    file_ = OpenWriteFile(path_);
     if (!file_) throw FatalError("snatchkin: cannot write the recording " + path_);
 }
 
@@ -87,6 +89,7 @@ std::int64_t RecordingBackend::NowMs() {
 void RecordingBackend::Present() {
     inner_->Present();
     ++frames_;
+    if (listener_) listener_->FrameShown();
     frameStarted_ = true;
     pollsSinceMark_ = 0;
 }
@@ -116,6 +119,7 @@ void RecordingBackend::BeforeClearKeys(InputEvents&) {
 // held key must see it down before its release comes.
 void RecordingBackend::Deliver(InputEvents& input, bool atFrame) {
     std::string lines;
+    std::vector<ScriptStep> taken;
     std::size_t count = 0;
     while (count < pending_.steps.size()) {
         ScriptStep step = pending_.steps[count++];
@@ -124,15 +128,18 @@ void RecordingBackend::Deliver(InputEvents& input, bool atFrame) {
                                  : ScriptStep::When::AfterFrames;
         step.frames = atFrame ? frames_ : 0;
         ApplyScriptAction(step, input);
+        taken.push_back(step);
         lines += ScriptStepText(step) + "\n";
         if (!atFrame && step.action == Action::Press) break;
     }
     pending_.steps.erase(pending_.steps.begin(), pending_.steps.begin() + static_cast<std::ptrdiff_t>(count));
     pollsSinceMark_ = 0;
+    if (listener_) listener_->StepsTaken(taken, !atFrame);
     Write(lines);
 }
 
 void RecordingBackend::Write(const std::string& lines) {
+    if (path_.empty()) return;
     script_ += lines;
     Append(lines);
 }
@@ -144,6 +151,7 @@ void RecordingBackend::Append(const std::string& text) {
 // The limit lies one frame past the frames shown: at the limit itself the
 // replay would stop before the input that ended the game.
 bool RecordingBackend::Finish() {
+    if (path_.empty()) return true;
     file_.reset();
     std::string text = "# snatchkin-headless --seed " + std::to_string(seed_.value_or(0)) + " --frames " +
                        std::to_string(frames_ + 1) + "\n# " + std::to_string(frames_) +

@@ -1,7 +1,9 @@
 // Recording a game: a back end around another one (the window) that writes
 // the seed and every input event of the game as an input script of the
 // headless runner (README.md, "Headless runner"), so that the game replays
-// headless to the same state: a player's bug report.
+// headless to the same state: a player's bug report. Without a file it only
+// hands input over by the rules below and tells its listener: the window
+// always runs behind one, so that every game can be kept as a run.
 //
 // The script can only say "at the first input query once F frames have been
 // shown" and "in a wait that draws no frames, after 1000 queries". Input is
@@ -26,7 +28,8 @@ namespace platform {
 class RecordingBackend : public Backend {
 public:
     // Creates the file at once, so that a path that cannot be written is
-    // known before the game starts; throws FatalError then.
+    // known before the game starts; throws FatalError then. An empty path
+    // writes no script.
     RecordingBackend(std::unique_ptr<Backend> inner, std::string path);
 
     // Writes the whole recording: the options to replay it, the steps and

@@ -11,6 +11,7 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
+#include "shell/run_keeping.h"
 #include "shell/startup.h"
 
 namespace shell {
@@ -79,7 +80,9 @@ int HeadlessResult::ExitCode() const { return end == End::ProgramEnded || end ==
 HeadlessResult RunHeadless(const HeadlessRun& run) {
     HeadlessResult result;
     platform::HeadlessConfig config;
-    if (!platform::ParseInputScript(run.script, config.script, result.message)) {
+    if (run.script.empty()) {
+        config.script = run.steps;
+    } else if (!platform::ParseInputScript(run.script, config.script, result.message)) {
         result.end = End::BadScript;
         return result;
     }
@@ -102,6 +105,10 @@ HeadlessResult RunHeadless(const HeadlessRun& run) {
     auto backend = std::make_unique<platform::HeadlessBackend>(std::move(config));
     platform::HeadlessBackend& headless = *backend;
     platform::InstallBackend(std::move(backend));
+    if (run.runPath.empty())
+        KeepNoRuns();
+    else
+        KeepRunAt(fs::absolute(run.runPath));
     try {
         int exitCode = 0;
         RunIn(
@@ -120,7 +127,9 @@ HeadlessResult RunHeadless(const HeadlessRun& run) {
         result.message = std::string("the run failed: ") + e.what();
     }
     result.frames = headless.FramesShown();
+    result.scriptUsedUp = headless.ScriptUsedUp();
     result.dump = platform::DumpState();
+    KeepNoRuns();  // a game cut short keeps what it had
     platform::InstallBackend(nullptr);
     if (!writeError.empty() && result.ExitCode() == 0) {
         result.end = End::Failed;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input_script.h"
 #include "platform/png_codec.h"
 
 namespace shell {
@@ -17,6 +18,8 @@ namespace shell {
 struct HeadlessRun {
     int seed = 1;                   // what ClockMs answers at start-up, so the generator's seed
     std::string script;             // input script text (format in README.md)
+    platform::InputScript steps;    // steps given as they are, when there is no script text
+    std::string runPath;            // where a game played is kept as a run (.skrun); empty: nowhere
     int frameLimit = 36000;         // the run stops after this many frames
     std::string workDir;            // working directory of the run; empty: a new empty one, removed after
     std::vector<int> captures;      // frames to keep as pictures (0 is the first frame shown)
@@ -39,6 +42,7 @@ struct HeadlessResult {
     End end = End::Failed;
     std::string message;                            // one line saying why the run ended
     int frames = 0;                                 // frames shown
+    bool scriptUsedUp = false;                      // every step of the script was taken
     std::string dump;                               // the state dump at the end
     std::map<int, platform::Pixels> frameCaptures;  // the captured frames by number
 

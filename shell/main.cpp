@@ -1,6 +1,7 @@
 // The game: its command line, its settings folder, the real window, then the
-// program. `--record FILE` also writes the game's seed and input to FILE as a
-// script for snatchkin-headless, and the settings file it starts from to
+// program. Every game played is kept as a run in runs/ beside settings.dat.
+// `--record FILE` also writes the game's seed and input to FILE as a script
+// for snatchkin-headless, and the settings file it starts from to
 // FILE.settings.dat.
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "platform/window_backend.h"
 #include "services/settings_file.h"
 #include "shell/command_line.h"
+#include "shell/run_keeping.h"
 #include "shell/settings_folder.h"
 #include "shell/startup.h"
 
@@ -32,6 +34,8 @@ void KeepStartingSettings(const std::string& recording) {
     if (fs::exists(services::kSettingsPath, ignored)) fs::copy_file(services::kSettingsPath, copy, ignored);
 }
 
+// The window always hands input over by the recorder's rules, so that every
+// game can be kept as a run and played again exactly.
 int RunRecorded(const std::string& path) {
     std::unique_ptr<platform::RecordingBackend> recorder;
     try {
@@ -41,7 +45,7 @@ int RunRecorded(const std::string& path) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;
     }
-    KeepStartingSettings(path);
+    if (!path.empty()) KeepStartingSettings(path);
     platform::RecordingBackend& recording = *recorder;
     platform::InstallBackend(std::move(recorder));
     int exitCode = shell::RunProgram();
@@ -62,7 +66,6 @@ int main(int argc, char** argv) {
     }
     if (auto status = shell::AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
     shell::EnterSettingsFolder();
-    if (recording) return RunRecorded(*recording);
-    platform::InstallBackend(std::make_unique<platform::WindowBackend>());
-    return shell::RunProgram();
+    shell::KeepRunsIn(std::filesystem::current_path() / "runs");
+    return RunRecorded(recording.value_or(""));
 }

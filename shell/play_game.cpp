@@ -20,6 +20,7 @@
 #include "shell/hud.h"
 #include "shell/level_complete.h"
 #include "shell/life_lost.h"
+#include "shell/run_keeping.h"
 #include "shell/sound_cues.h"
 #include "world/game_progress.h"
 #include "world/lamps.h"
@@ -84,6 +85,7 @@ bool GameEnded() { return world::GameState >= world::kQuitToMenu || platform::Cl
 }  // namespace
 
 void PlayGame() {
+    OpenKeptRun();
     StartGame();
     do {
         PlayOneFrame();
@@ -91,6 +93,7 @@ void PlayGame() {
     platform::WaitMs(125);
     platform::ClearKeys();
     PlayEffect(kClickSound);
+    CloseKeptRun();
     if (TakeHighscoresAsked()) ShowHighscores(1);
 }
 

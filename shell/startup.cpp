@@ -165,6 +165,11 @@ std::span<const Step> StartUpSteps() { return kStartUp; }
 
 std::span<const Step> ShutDownSteps() { return kShutDown; }
 
+void StartUpForRun() {
+    for (const Step& step : kStartUp)
+        if (step.run != services::LoadSettings && step.run != PrepareOnlineLibrary) step.run();
+}
+
 std::string WindowCaption() { return "Snatchkin: The Yule Caper - v" + std::string(services::GameVersion); }
 
 int RunProgram() {

@@ -21,6 +21,12 @@ std::span<const Step> StartUpSteps();
 // After the main menu: save the settings, stop the sounds, close the window.
 std::span<const Step> ShutDownSteps();
 
+// The start-up a kept game is played again after: every step but reading
+// the settings file (the run gives what play needs of it) and the online
+// library's server (a proof must never talk to one; the library then fails
+// its commands at once).
+void StartUpForRun();
+
 // The window caption: "Snatchkin: The Yule Caper - v" and the game version.
 std::string WindowCaption();
 

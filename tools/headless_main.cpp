@@ -27,6 +27,7 @@ constexpr const char* kUsage =
     "  --capture LIST    frames to write as PNG, e.g. 0,10,20-25 (0 is the first)\n"
     "  --capture-dir DIR where the PNG files go (default: the current directory)\n"
     "  --dump FILE       where the state dump goes (default: standard output)\n"
+    "  --run FILE        keep the game played as a run (.skrun) in FILE\n"
     "  --no-draw         draw nothing: the same play and dump, at the cost of the\n"
     "                    logic alone (no frames to capture)\n"
     "  --no-sound        mix no sound, only time it: the same play and dump\n"
@@ -111,6 +112,8 @@ std::string ReadOption(const std::string& option, const std::string& value, Opti
         run.captureDir = value;
     else if (option == "--dump")
         options.dumpPath = value;
+    else if (option == "--run")
+        run.runPath = value;
     else
         return "unknown option " + option;
     return "";
@@ -127,7 +130,10 @@ std::string CheckFiles(Options& options) {
         if (std::string error; !platform::ParseInputScript(run.script, parsed, error))
             return options.scriptPath + ": " + error;
     }
-    for (const auto& [option, folder] : {std::pair{"--dir", run.workDir}, {"--capture-dir", run.captureDir}})
+    const std::string runFolder =
+        run.runPath.empty() ? "." : std::filesystem::absolute(run.runPath).parent_path().string();
+    for (const auto& [option, folder] :
+         {std::pair{"--dir", run.workDir}, {"--capture-dir", run.captureDir}, {"--run", runFolder}})
         if (std::string reason = FolderProblem(folder); !reason.empty())
             return std::string("cannot use ") + option + " " + folder + ": " + reason;
     return "";

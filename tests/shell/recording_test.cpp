@@ -1,6 +1,7 @@
 // A game played in the real window with --record, on a virtual X display
 // with real key presses, replays headless from the settings it started from
-// to the same state at its end.
+// to the same state at its end; and it is kept as a run in runs/ beside the
+// settings that snatchkin-verify proves.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "shell/headless_run.h"
 #include "tests/settings/settings_bytes.h"
@@ -122,6 +124,18 @@ TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
     EXPECT_GT(std::stoi(shell::DumpValue(windowDump, "HeroX").value_or("0")), 84);
     EXPECT_EQ(shell::DumpValue(windowDump, "GameState"), "5");
     EXPECT_EQ(ReadAll(dir / "window" / "settings.dat"), ReadAll(dir / "headless" / "settings.dat"));
+
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir / "window" / "runs")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u) << "one game, one run (a score of 0 beats no best)";
+    const std::regex name(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_score-0\.skrun)");
+    EXPECT_TRUE(std::regex_match(kept[0].filename().string(), name)) << kept[0];
+    ASSERT_EQ(
+        Shell(std::string(SNATCHKIN_VERIFY) + " " + kept[0].string() + " >" + (dir / "verify.txt").string()),
+        0)
+        << ReadAll(dir / "verify.txt");
+    EXPECT_TRUE(ReadAll(dir / "verify.txt").starts_with(kept[0].string() + ": OK score=0 level=1 frames="))
+        << ReadAll(dir / "verify.txt");
     fs::remove_all(dir);
 }
 

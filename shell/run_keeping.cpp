@@ -1,0 +1,237 @@
+// Keeping every game as a run while it is played.
+#include "shell/run_keeping.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/input_script.h"
+#include "platform/platform.h"
+#include "platform/state_registry.h"
+#include "services/runs/run_writer.h"
+#include "services/settings_values.h"
+#include "shell/run_state.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+namespace runs = services::runs;
+using Action = platform::ScriptStep::Action;
+
+constexpr std::string_view kExtension = ".skrun";
+constexpr std::string_view kBestName = "best.skrun";
+
+// The events one input step stands for.
+void AddEvents(const platform::ScriptStep& step, std::vector<runs::InputEvent>& events) {
+    using Kind = runs::InputEvent::Kind;
+    const auto code = static_cast<std::uint8_t>(step.a);
+    switch (step.action) {
+        case Action::Press:
+            events.push_back({Kind::Press, code});
+            break;
+        case Action::Release:
+            events.push_back({Kind::Release, code});
+            break;
+        case Action::Tap:
+            events.push_back({Kind::Press, code});
+            events.push_back({Kind::Release, code});
+            break;
+        case Action::Move:
+            events.push_back({Kind::Pointer, 0});
+            break;
+        case Action::Click:
+            events.push_back({Kind::Click, code});
+            break;
+        case Action::Close:
+            events.push_back({Kind::Close, 0});
+            break;
+        case Action::Focus:
+            events.push_back({Kind::Focus, 0});
+            break;
+    }
+}
+
+// Headless runs are dated by their virtual day, so that a kept game made
+// again is the same file.
+std::int64_t PlayedAt() {
+    using namespace std::chrono;
+    if (!platform::IsHeadless())
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    const platform::Date day = platform::CurrentBackend().Today();
+    const sys_days date{year{day.year} / month{static_cast<unsigned>(day.month)} /
+                        static_cast<unsigned>(day.day)};
+    return duration_cast<seconds>(date.time_since_epoch()).count();
+}
+
+std::string LocalStamp(std::int64_t playedAt) {
+    const std::time_t time = static_cast<std::time_t>(playedAt);
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local);
+    return text;
+}
+
+// One game being written.
+class KeptRun final : public platform::InputListener {
+public:
+    KeptRun(fs::path path, const runs::RunHeader& header)
+        : path_(std::move(path)),
+          file_(std::fopen(path_.c_str(), "wb")),
+          writer_([this](std::string_view bytes) {
+              return file_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() &&
+                     std::fflush(file_) == 0;
+          }),
+          personalBest_(header.start.personalBest) {
+        writer_.Begin(header);
+    }
+    // A game cut short (a headless run's frame limit) keeps what it had.
+    ~KeptRun() {
+        writer_.Flush();
+        if (file_) std::fclose(file_);
+    }
+
+    void FrameShown() override { ++frames_; }
+    void StepsTaken(std::span<const platform::ScriptStep> steps, bool inWait) override {
+        runs::InputGroup group{inWait, frames_, {}};
+        for (const platform::ScriptStep& step : steps) AddEvents(step, group.events);
+        writer_.Add(group);
+    }
+
+    // Writes the result; false when the file could not be written.
+    bool Close(const runs::RunResult& result) {
+        writer_.Finish(result);
+        const bool closed = file_ && std::fclose(file_) == 0;
+        file_ = nullptr;
+        return closed && writer_.Ok();
+    }
+    std::int64_t Frames() const { return frames_; }
+    const fs::path& Path() const { return path_; }
+    std::int64_t PersonalBestBefore() const { return personalBest_; }
+
+private:
+    fs::path path_;
+    std::FILE* file_;
+    runs::RunWriter writer_;
+    std::int64_t frames_ = 0;
+    std::int64_t personalBest_;
+};
+
+struct Keeping {
+    enum class Where { Nowhere, Folder, File } where = Where::Nowhere;
+    fs::path path;
+    std::unique_ptr<KeptRun> run;
+};
+
+Keeping& TheKeeping() {
+    static Keeping keeping;
+    return keeping;
+}
+
+void StopListening() {
+    if (TheKeeping().run) platform::CurrentBackend().Listen(nullptr);
+    TheKeeping().run.reset();
+}
+
+// A name not taken yet in the folder: two games may start in one second.
+fs::path FreeName(const fs::path& folder, const std::string& stem) {
+    fs::path path = folder / (stem + std::string(kExtension));
+    for (int n = 2; fs::exists(path); ++n)
+        path = folder / (stem + "-" + std::to_string(n) + std::string(kExtension));
+    return path;
+}
+
+std::optional<std::int64_t> ClaimedScore(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    runs::Decoded decoded = runs::DecodeRun(bytes.str(), std::int64_t{1} << 40);
+    if (decoded.problem != runs::Decoded::Problem::None || !decoded.run.result) return std::nullopt;
+    return decoded.run.result->score;
+}
+
+// The oldest runs beyond the kept number go; the names sort by time.
+void RemoveOldRuns(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.path().extension() == kExtension && entry.path().filename() != kBestName)
+            kept.push_back(entry.path());
+    std::sort(kept.begin(), kept.end());
+    for (std::size_t i = 0; i + kRunsKept < kept.size(); ++i) fs::remove(kept[i], error);
+}
+
+// The finished game takes its score into its name, and becomes the best
+// game when it beats both the personal best it started from and the best
+// game kept.
+void FileFinishedRun(const KeptRun& run, const runs::RunResult& result) {
+    const fs::path folder = run.Path().parent_path();
+    std::string stem = run.Path().stem().string();
+    stem = stem.substr(0, stem.rfind('_')) + "_score-" + std::to_string(result.score);
+    const fs::path named = FreeName(folder, stem);
+    std::error_code error;
+    fs::rename(run.Path(), named, error);
+    const fs::path best = folder / kBestName;
+    const std::int64_t toBeat = std::max(run.PersonalBestBefore(), ClaimedScore(best).value_or(0));
+    if (!error && result.score > toBeat)
+        fs::copy_file(named, best, fs::copy_options::overwrite_existing, error);
+    RemoveOldRuns(folder);
+}
+
+}  // namespace
+
+void KeepRunsIn(fs::path folder) {
+    StopListening();
+    TheKeeping() = {Keeping::Where::Folder, std::move(folder), nullptr};
+}
+
+void KeepRunAt(fs::path file) {
+    StopListening();
+    TheKeeping() = {Keeping::Where::File, std::move(file), nullptr};
+}
+
+void KeepNoRuns() {
+    StopListening();
+    TheKeeping() = {};
+}
+
+void OpenKeptRun() {
+    Keeping& keeping = TheKeeping();
+    StopListening();
+    if (keeping.where == Keeping::Where::Nowhere) return;
+    runs::RunHeader header{std::string(services::GameVersion), PlayedAt(), services::PlayerName,
+                           PlayFingerprint(), CurrentStartState()};
+    fs::path path = keeping.path;
+    if (keeping.where == Keeping::Where::Folder) {
+        std::error_code error;
+        fs::create_directories(keeping.path, error);
+        path = FreeName(keeping.path, LocalStamp(header.playedAt) + "_unfinished");
+    }
+    keeping.run = std::make_unique<KeptRun>(path, header);
+    platform::CurrentBackend().Listen(keeping.run.get());
+}
+
+void CloseKeptRun() {
+    Keeping& keeping = TheKeeping();
+    if (!keeping.run) return;
+    platform::CurrentBackend().Listen(nullptr);
+    const runs::RunResult result = CurrentResult(keeping.run->Frames(), platform::DumpState());
+    if (!keeping.run->Close(result))
+        std::fprintf(stderr, "snatchkin: cannot write the run %s\n", keeping.run->Path().c_str());
+    else if (keeping.where == Keeping::Where::Folder)
+        FileFinishedRun(*keeping.run, result);
+    keeping.run.reset();
+}
+
+}  // namespace shell

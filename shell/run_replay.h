@@ -1,0 +1,32 @@
+// Proving a kept game: it is played again headless, without drawing, from
+// PlayGame's start with the state the run gives (no menus, no window, no
+// settings file), and must end in exactly the result it claims.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/input_script.h"
+#include "services/runs/run_format.h"
+
+namespace shell {
+
+// Four hours of play.
+inline constexpr std::int64_t kDefaultMaxRunFrames = 4 * 60 * 60 * 60;
+
+struct RunProof {
+    bool ok = false;
+    std::string reason;                // why not, in one line
+    services::runs::RunResult played;  // as far as it was played
+};
+
+// The run's input as the headless back end's steps, taken by the same rules.
+platform::InputScript RunInputScript(const services::runs::Run& run);
+
+RunProof ProveRun(const services::runs::Run& run, std::int64_t maxFrames = kDefaultMaxRunFrames);
+
+// Reads, decodes and proves a file: "OK score=S level=L frames=F" or
+// "REFUSED <reason>".
+std::string ProveRunFile(const std::string& path, std::int64_t maxFrames, bool& ok);
+
+}  // namespace shell

@@ -1,0 +1,108 @@
+// snatchkin-verify as the score server will run it: one process, many files,
+// one line each, and an exit status. Damaged and hostile files are refused
+// in one line each, without a crash.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "services/runs/run_format.h"
+#include "shell/headless_run.h"
+#include "tests/temp_path.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome Verify(const std::string& arguments) {
+    Outcome outcome;
+    std::string command = SNATCHKIN_VERIFY;
+    command.append(" ").append(arguments).append(" 2>&1");
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        outcome.output.append(buffer, got);
+    const int status = ::pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// A header the verifier takes, over a body that inflates without end.
+std::string Bomb() {
+    std::string zeros(40u << 20, '\0');
+    uLongf size = compressBound(zeros.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(zeros.data()),
+              zeros.size(), 9);
+    packed.resize(size);
+    return services::runs::PlainHeader() + packed;
+}
+
+TEST(Verifier, ProvesAGameAndRefusesEachBadFileInOneLine) {
+    const fs::path folder = testing_support::TempPathForThisTest("verify");
+    fs::create_directories(folder);
+    shell::HeadlessRun run;
+    run.seed = 3;
+    run.script =
+        "at 0 tap Enter\nat 10 tap Enter\nafter 5 tap Enter\nidle tap Space\n"
+        "after 20 press Right\nafter 100 release Right\nafter 10 tap Escape\nafter 5 tap Y\n";
+    run.frameLimit = 2000;
+    run.draw = false;
+    run.runPath = (folder / "good.skrun").string();
+    ASSERT_EQ(shell::RunHeadless(run).ExitCode(), 0);
+    const std::string good = ReadFile(run.runPath);
+
+    std::string flipped = good, otherVersion = good;
+    flipped[good.size() * 2 / 3] ^= 0x04;
+    otherVersion[services::runs::kMagic.size()] = 9;
+    const std::pair<const char*, std::string> bad[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"flipped", flipped},
+        {"oversized", services::runs::PlainHeader() + std::string(17u << 20, 'x')},
+        {"bomb", Bomb()},
+        {"version", otherVersion},
+        {"text", "# snatchkin-headless --seed 7\n"},
+    };
+    std::string arguments;
+    for (const auto& [name, bytes] : bad) {
+        Write(folder / name, bytes);
+        arguments += " " + (folder / name).string();
+    }
+    const Outcome refused = Verify(arguments);
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    std::istringstream lines(refused.output);
+    std::string line;
+    for (const auto& [name, bytes] : bad) {
+        ASSERT_TRUE(std::getline(lines, line)) << refused.output;
+        EXPECT_TRUE(line.starts_with((folder / name).string() + ": REFUSED ")) << line;
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << "one line a file: " << refused.output;
+
+    const Outcome proved = Verify(run.runPath);
+    EXPECT_EQ(proved.status, 0) << proved.output;
+    EXPECT_TRUE(proved.output.starts_with(run.runPath + ": OK score=0 level=1 frames=")) << proved.output;
+    EXPECT_EQ(Verify("--max-frames x " + run.runPath).status, 2);
+    EXPECT_EQ(Verify("").status, 2);
+    fs::remove_all(folder);
+}
+
+}  // namespace
