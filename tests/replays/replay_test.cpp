@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,6 +95,35 @@ TEST(Replays, TheKeptGamesReachTheirLevelAndQuitToTheMenu) {
         std::string dump = ReadFile(fs::path(game).replace_extension(".dump"));
         EXPECT_EQ(shell::DumpValue(dump, "Level"), ClaimedLevel(ReadFile(game))) << game.filename();
         EXPECT_EQ(shell::DumpValue(dump, "GameState"), "5") << game.filename();
+    }
+}
+
+// Each kept game is kept as a run too (tools/run-fixtures), and
+// snatchkin-verify, in one process for all of them as the score server runs
+// it, proves each at the score and level its dump says.
+TEST(Replays, EveryKeptGameProvesItsRun) {
+    if (KeptGames().empty()) GTEST_SKIP() << "no games kept: " << kRegenerate;
+    std::string command = SNATCHKIN_VERIFY;
+    for (const fs::path& game : KeptGames()) {
+        const fs::path run = fs::path(game).replace_extension(".skrun");
+        ASSERT_TRUE(fs::exists(run)) << run << ": cmake --build build --target run-fixtures";
+        command.append(" ").append(run.string());
+    }
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
+    EXPECT_EQ(::pclose(pipe), 0) << output;
+    std::istringstream lines(output);
+    for (const fs::path& game : KeptGames()) {
+        const std::string dump = ReadFile(fs::path(game).replace_extension(".dump"));
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line)) << output;
+        const std::string proved = fs::path(game).replace_extension(".skrun").string() +
+                                   ": OK score=" + shell::DumpValue(dump, "Score").value_or("?") +
+                                   " level=" + shell::DumpValue(dump, "Level").value_or("?") + " frames=";
+        EXPECT_TRUE(line.starts_with(proved)) << line << "\nexpected: " << proved;
     }
 }
 
