@@ -105,10 +105,7 @@ HeadlessResult RunHeadless(const HeadlessRun& run) {
     auto backend = std::make_unique<platform::HeadlessBackend>(std::move(config));
     platform::HeadlessBackend& headless = *backend;
     platform::InstallBackend(std::move(backend));
-    if (run.runPath.empty())
-        KeepNoRuns();
-    else
-        KeepRunAt(fs::absolute(run.runPath));
+    if (!run.runPath.empty()) KeepRunAt(fs::absolute(run.runPath));
     try {
         int exitCode = 0;
         RunIn(

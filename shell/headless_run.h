@@ -19,7 +19,9 @@ struct HeadlessRun {
     int seed = 1;                   // what ClockMs answers at start-up, so the generator's seed
     std::string script;             // input script text (format in README.md)
     platform::InputScript steps;    // steps given as they are, when there is no script text
-    std::string runPath;            // where a game played is kept as a run (.skrun); empty: nowhere
+    // Where a game played is kept as a run (.skrun). Empty: as shell::KeepRunsIn
+    // left it (nowhere, unless a test asked for a runs folder). Reset after.
+    std::string runPath;
     int frameLimit = 36000;         // the run stops after this many frames
     std::string workDir;            // working directory of the run; empty: a new empty one, removed after
     std::vector<int> captures;      // frames to keep as pictures (0 is the first frame shown)

@@ -17,6 +17,7 @@
 #include "platform/input_script.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
+#include "platform/user_folders.h"
 #include "services/runs/run_writer.h"
 #include "services/settings_values.h"
 #include "shell/run_state.h"
@@ -214,8 +215,7 @@ void OpenKeptRun() {
                            PlayFingerprint(), CurrentStartState()};
     fs::path path = keeping.path;
     if (keeping.where == Keeping::Where::Folder) {
-        std::error_code error;
-        fs::create_directories(keeping.path, error);
+        platform::MakeUserFolder(keeping.path);  // open to its owner only, like the settings
         path = FreeName(keeping.path, LocalStamp(header.playedAt) + "_unfinished");
     }
     keeping.run = std::make_unique<KeptRun>(path, header);

@@ -155,6 +155,12 @@ TEST_F(KeptRuns, AChangedRunIsRefused) {
     ASSERT_TRUE(found);
     EXPECT_FALSE(shell::ProveRun(changed).ok);
 
+    runs::Run otherVersion = game, otherArt = game;
+    otherVersion.header.gameVersion = "1.0";
+    otherArt.header.fingerprint[5] ^= 1;  // played on other masks or pictures
+    EXPECT_EQ(shell::ProveRun(otherVersion).reason, "game version 1.0, this verifier plays 1.1");
+    EXPECT_EQ(shell::ProveRun(otherArt).reason.rfind("other fingerprint", 0), 0u) << shell::ProveRun(otherArt).reason;
+
     runs::Run longer = game;
     longer.input.push_back({false, game.result->frames + 10, {{runs::InputEvent::Kind::Press, 37}}});
     EXPECT_EQ(shell::ProveRun(longer).reason.rfind("input after the game's end", 0), 0u)
