@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/platform.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     }
     if (auto status = shell::AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
     shell::EnterSettingsFolder();
-    shell::KeepRunsIn(std::filesystem::current_path() / "runs");
+    std::error_code noFolder;  // then "runs" stays relative to wherever the game runs
+    shell::KeepRunsIn(fs::current_path(noFolder) / "runs");
     return RunRecorded(recording.value_or(""));
 }

@@ -114,6 +114,9 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
     bool otherFingerprint = false;
     HeadlessRun replay;
     replay.draw = false;
+    // Nothing is read or written there: no folder of its own to make, so a
+    // verifier confined to where it was started still plays.
+    replay.workDir = ".";
     replay.frameLimit = static_cast<int>(maxFrames + 1);
     replay.steps = RunInputScript(run);
     bool playing = false;

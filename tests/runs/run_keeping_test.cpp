@@ -44,7 +44,8 @@ void KeepEarlierRun(const fs::path& path, std::int64_t score) {
 shell::HeadlessResult PlayGame(const std::string& keys, int frames) {
     shell::HeadlessRun run;
     run.seed = 7;
-    run.script = "at 0 tap Enter\nat 10 tap Enter\nafter 5 tap Left\nafter 5 tap Enter\nidle tap Space\n" + keys;
+    run.script =
+        "at 0 tap Enter\nat 10 tap Enter\nafter 5 tap Left\nafter 5 tap Enter\nidle tap Space\n" + keys;
     run.frameLimit = frames;
     run.draw = false;
     return shell::RunHeadless(run);
@@ -73,7 +74,8 @@ TEST(RunsFolder, KeepsTheNewestFiftyAndTheBestGame) {
     shell::KeepRunsIn(folder);
     ASSERT_EQ(PlayGame(BotKeys(6000), 7000).ExitCode(), 0);
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     ASSERT_EQ(names.size(), 51u) << "fifty and the best";
     EXPECT_EQ(names[0], "2000-01-01_00-00-03_score-3.skrun") << "the three oldest went";

@@ -159,7 +159,8 @@ TEST_F(KeptRuns, AChangedRunIsRefused) {
     otherVersion.header.gameVersion = "1.0";
     otherArt.header.fingerprint[5] ^= 1;  // played on other masks or pictures
     EXPECT_EQ(shell::ProveRun(otherVersion).reason, "game version 1.0, this verifier plays 1.1");
-    EXPECT_EQ(shell::ProveRun(otherArt).reason.rfind("other fingerprint", 0), 0u) << shell::ProveRun(otherArt).reason;
+    EXPECT_EQ(shell::ProveRun(otherArt).reason.rfind("other fingerprint", 0), 0u)
+        << shell::ProveRun(otherArt).reason;
 
     runs::Run longer = game;
     longer.input.push_back({false, game.result->frames + 10, {{runs::InputEvent::Kind::Press, 37}}});
