@@ -132,6 +132,7 @@ struct Keeping {
     enum class Where { Nowhere, Folder, File } where = Where::Nowhere;
     fs::path path;
     std::unique_ptr<KeptRun> run;
+    std::optional<fs::path> last;  // the last game kept whole
 };
 
 Keeping& TheKeeping() {
@@ -175,8 +176,8 @@ void RemoveOldRuns(const fs::path& folder) {
 
 // The finished game takes its score into its name, and becomes the best
 // game when it beats both the personal best it started from and the best
-// game kept.
-void FileFinishedRun(const KeptRun& run, const runs::RunResult& result) {
+// game kept. Returns where it is now.
+fs::path FileFinishedRun(const KeptRun& run, const runs::RunResult& result) {
     const fs::path folder = run.Path().parent_path();
     std::string stem = run.Path().stem().string();
     stem = stem.substr(0, stem.rfind('_')) + "_score-" + std::to_string(result.score);
@@ -185,31 +186,35 @@ void FileFinishedRun(const KeptRun& run, const runs::RunResult& result) {
     fs::rename(run.Path(), named, error);
     const fs::path best = folder / kBestName;
     const std::int64_t toBeat = std::max(run.PersonalBestBefore(), ClaimedScore(best).value_or(0));
-    if (!error && result.score > toBeat)
-        fs::copy_file(named, best, fs::copy_options::overwrite_existing, error);
+    if (error) return run.Path();
+    if (result.score > toBeat) fs::copy_file(named, best, fs::copy_options::overwrite_existing, error);
     RemoveOldRuns(folder);
+    return named;
 }
 
 }  // namespace
 
 void KeepRunsIn(fs::path folder) {
     StopListening();
-    TheKeeping() = {Keeping::Where::Folder, std::move(folder), nullptr};
+    TheKeeping().where = Keeping::Where::Folder;
+    TheKeeping().path = std::move(folder);
 }
 
 void KeepRunAt(fs::path file) {
     StopListening();
-    TheKeeping() = {Keeping::Where::File, std::move(file), nullptr};
+    TheKeeping().where = Keeping::Where::File;
+    TheKeeping().path = std::move(file);
 }
 
 void KeepNoRuns() {
     StopListening();
-    TheKeeping() = {};
+    TheKeeping().where = Keeping::Where::Nowhere;
 }
 
 void OpenKeptRun() {
     Keeping& keeping = TheKeeping();
     StopListening();
+    keeping.last.reset();
     if (keeping.where == Keeping::Where::Nowhere) return;
     runs::RunHeader header{std::string(services::GameVersion), PlayedAt(), services::PlayerName,
                            PlayFingerprint(), CurrentStartState()};
@@ -229,9 +234,12 @@ void CloseKeptRun() {
     const runs::RunResult result = CurrentResult(keeping.run->Frames(), platform::DumpState());
     if (!keeping.run->Close(result))
         std::fprintf(stderr, "snatchkin: cannot write the run %s\n", keeping.run->Path().c_str());
-    else if (keeping.where == Keeping::Where::Folder)
-        FileFinishedRun(*keeping.run, result);
+    else
+        keeping.last = keeping.where == Keeping::Where::Folder ? FileFinishedRun(*keeping.run, result)
+                                                               : keeping.run->Path();
     keeping.run.reset();
 }
+
+std::optional<fs::path> LastKeptRun() { return TheKeeping().last; }
 
 }  // namespace shell

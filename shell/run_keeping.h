@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace shell {
 
@@ -25,5 +26,9 @@ void KeepNoRuns();
 // Nothing happens while no runs are kept.
 void OpenKeptRun();
 void CloseKeptRun();
+
+// Where the last game that ended was kept (its final name), or nothing when
+// it was not kept whole: what an exchange with the score server sends.
+std::optional<std::filesystem::path> LastKeptRun();
 
 }  // namespace shell

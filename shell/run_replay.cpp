@@ -114,6 +114,7 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
     bool otherFingerprint = false;
     HeadlessRun replay;
     replay.draw = false;
+    replay.sound = false;  // timed, not mixed: the same play at a fraction of the cost
     // Nothing is read or written there: no folder of its own to make, so a
     // verifier confined to where it was started still plays.
     replay.workDir = ".";

@@ -84,6 +84,7 @@ TEST(RunsFolder, KeepsTheNewestFiftyAndTheBestGame) {
     const std::int64_t score = ClaimedScore(folder / names[49]);
     ASSERT_GT(score, 200);
     EXPECT_EQ(names[50], "best.skrun");
+    EXPECT_EQ(shell::LastKeptRun(), folder / names[49]);
     EXPECT_EQ(ReadFile(folder / "best.skrun"), ReadFile(folder / names[49])) << "it beat the kept best";
 
     // A lesser game is kept, but the best stays.
