@@ -1,6 +1,7 @@
 // Playing a kept game again and comparing it with what it claims.
 #include "shell/run_replay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -118,7 +119,10 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
     // Nothing is read or written there: no folder of its own to make, so a
     // verifier confined to where it was started still plays.
     replay.workDir = ".";
-    replay.frameLimit = static_cast<int>(maxFrames + 1);
+    // A game that plays on past its claimed end is refused there: a run
+    // costs a proof no more than it claims.
+    const std::int64_t claimedFrames = std::min(maxFrames, run.result->frames);
+    replay.frameLimit = static_cast<int>(claimedFrames + 1);
     replay.steps = RunInputScript(run);
     bool playing = false;
     std::int64_t frames = 0;
@@ -144,7 +148,10 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
         case HeadlessResult::End::ProgramEnded:
             break;
         case HeadlessResult::End::FrameLimit:
-            proof.reason = "longer than the frame limit of " + std::to_string(maxFrames) + " frames";
+            proof.reason =
+                claimedFrames < maxFrames
+                    ? "claimed frames " + std::to_string(claimedFrames) + " but the game plays on past them"
+                    : "longer than the frame limit of " + std::to_string(maxFrames) + " frames";
             return proof;
         case HeadlessResult::End::Stalled:
             proof.reason = "the game waits for input the run does not give (" + result.message + ")";

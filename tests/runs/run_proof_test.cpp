@@ -162,6 +162,13 @@ TEST_F(KeptRuns, AChangedRunIsRefused) {
     EXPECT_EQ(shell::ProveRun(otherArt).reason.rfind("other fingerprint", 0), 0u)
         << shell::ProveRun(otherArt).reason;
 
+    runs::Run shorter = game;
+    shorter.result->frames -= 100;
+    EXPECT_EQ(shell::ProveRun(shorter).reason, "claimed frames " + std::to_string(shorter.result->frames) +
+                                                   " but the game plays on past them");
+    EXPECT_EQ(shell::ProveRun(game, game.result->frames - 1).reason,
+              "longer than the frame limit of " + std::to_string(game.result->frames - 1) + " frames");
+
     runs::Run longer = game;
     longer.input.push_back({false, game.result->frames + 10, {{runs::InputEvent::Kind::Press, 37}}});
     EXPECT_EQ(shell::ProveRun(longer).reason.rfind("input after the game's end", 0), 0u)
