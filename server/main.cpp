@@ -1,5 +1,6 @@
 // snatchkin-scored: the score server. Runs until SIGINT or SIGTERM.
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -42,6 +43,9 @@ void ReportProofs(const server::ServerConfig& config) {
               << " and " << (support.filesLandlock ? "may write only in their scratch folder"
                                                    : "MAY WRITE wherever this user may (no Landlock)")
               << (config.service.acceptUnproved ? "; scores without a run are stored unproved" : "") << std::endl;
+    if (access(config.proof.verifier.c_str(), X_OK) != 0)
+        std::cerr << "snatchkin-scored: cannot run the verifier " << config.proof.verifier
+                  << ": every score sent with its run will fail (500); give --verifier PATH" << std::endl;
 }
 
 }  // namespace
@@ -66,7 +70,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << "snatchkin-scored listening on " << config->host << ":" << port << ", database "
-              << server::DatabaseShown(config->dbPath) << std::endl;
+              << config->dbPath << std::endl;
     scoreServer.Serve();
     return 0;
 }

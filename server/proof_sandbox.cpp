@@ -132,7 +132,9 @@ SandboxResult RunSandboxed(const std::vector<std::string>& argv, const std::stri
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    char* noEnvironment[] = {nullptr};
+    // Nothing of the server's environment; its scratch folder is its temporary folder too.
+    std::string tmpdir = "TMPDIR=" + scratch;
+    char* environment[] = {tmpdir.data(), nullptr};
 
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return {};
@@ -149,7 +151,7 @@ SandboxResult RunSandboxed(const std::vector<std::string>& argv, const std::stri
         dup2(out[1], STDOUT_FILENO);
         dup2(nothing, STDERR_FILENO);
         if (Confine(scratch.c_str(), limits) < 0) _exit(kCannotConfine);
-        execve(args[0], args.data(), noEnvironment);
+        execve(args[0], args.data(), environment);
         _exit(kCannotExec);
     }
     close(out[1]);

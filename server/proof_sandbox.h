@@ -1,7 +1,8 @@
 // Runs an untrusted job (the verifier playing a run from the internet) as a
 // child process that can harm nothing but itself: limits on CPU time, memory,
-// files and processes, a wall-clock kill, an empty environment, no network,
-// and nothing writable but its scratch folder.
+// files and processes, a wall-clock kill, an environment of nothing but
+// TMPDIR (its scratch folder), no network, and nothing writable but its
+// scratch folder.
 #pragma once
 
 #include <chrono>

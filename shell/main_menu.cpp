@@ -109,7 +109,7 @@ void PlayOneGame() {
     PlayEffect(kClickSound);
     ShowStory();
     if (services::MusicOn == 1) StartLevelMusic();
-    PlayGame();
+    PlayGameThenHighscores();
     if (services::MusicOn == 1) {
         StopLevelMusic();
         StartMenuTune();

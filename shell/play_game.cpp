@@ -94,6 +94,10 @@ void PlayGame() {
     platform::ClearKeys();
     PlayEffect(kClickSound);
     CloseKeptRun();
+}
+
+void PlayGameThenHighscores() {
+    PlayGame();
     if (TakeHighscoresAsked()) ShowHighscores(1);
 }
 

@@ -7,4 +7,10 @@ namespace shell {
 // was read.
 void PlayGame();
 
+// What PLAY runs: PlayGame, then the highscore screen with an exchange when
+// the game-over dialog was answered with fire. The screen follows the game's
+// end, so the game's run is kept whole and goes with the score, and a proof
+// that plays the run again plays the game alone.
+void PlayGameThenHighscores();
+
 }  // namespace shell

@@ -28,7 +28,7 @@ shell::HeadlessResult RunPlay(const PlayRun& run) {
         if (run.fromMenu) {
             shell::RunMainMenu();
         } else {
-            shell::PlayGame();
+            shell::PlayGameThenHighscores();
         }
         for (const shell::Step& step : shell::ShutDownSteps()) step.run();
     };

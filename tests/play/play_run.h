@@ -19,7 +19,7 @@ struct PlayRun {
     std::vector<int> captures;
     int frameLimit = 3000;
     int seed = 1;
-    bool fromMenu = false;  // run the main menu (PLAY leads to the game) instead of PlayGame
+    bool fromMenu = false;  // run the main menu (PLAY leads to the game) instead of PlayGameThenHighscores
     bool draw = true;       // false: nothing drawn, the same play at the cost of its logic
 };
 

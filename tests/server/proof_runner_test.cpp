@@ -65,7 +65,7 @@ TEST(ProofRunner, EveryEndingOfTheVerifierGivesItsVerdict) {
     EXPECT_EQ(ProofRunner(missing).Prove("OK score=1 level=1 frames=1").kind, Kind::Failed);
 }
 
-TEST(ProofRunner, TheVerifierHasNoNetworkNoEnvironmentAndWritesOnlyItsScratch) {
+TEST(ProofRunner, TheVerifierHasNoNetworkOnlyTmpdirAndWritesOnlyItsScratch) {
     const SandboxSupport support = ProbeSandboxSupport();
     if (!support.filesLandlock || !(support.networkNamespace || support.networkLandlock))
         GTEST_SKIP() << "this system refuses the sandbox's confinement";
@@ -73,7 +73,7 @@ TEST(ProofRunner, TheVerifierHasNoNetworkNoEnvironmentAndWritesOnlyItsScratch) {
     const auto outside = testing_support::TempPathForThisTest("outside");
     const ProofVerdict verdict =
         ProofRunner(DoubleSettings()).Prove("probe " + std::to_string(listener.Port()) + " " + outside.string());
-    EXPECT_EQ(verdict.reason, "connect=no create=no environment=0 cwd-create=yes");
+    EXPECT_EQ(verdict.reason, "connect=no create=no environment=1 cwd-create=yes");
     EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
