@@ -1,7 +1,9 @@
 // SyncOnlineScores, CheckForNewVersion and the notice shown meanwhile.
 #include "shell/online_sync.h"
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <span>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "shell/front_end_state.h"
 #include "shell/highscores.h"
 #include "shell/online_library.h"
+#include "shell/run_keeping.h"
 #include "shell/text_blocks.h"
 #include "world/game_progress.h"
 
@@ -57,6 +60,16 @@ void PutRows(AnswerLines lines) {
     }
 }
 
+// The run file of the game played last, as it was kept; empty when it was not.
+std::string LastGameRun() {
+    const auto path = LastKeptRun();
+    if (!path) return {};
+    std::ifstream in(*path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 }  // namespace
 
 void DrawSyncNotice() {
@@ -77,7 +90,9 @@ void SyncOnlineScores() {
     platform::WaitMs(kPauseMs);
     platform::ClearKeys();
     online::RequestQueue& library = OnlineLibrary();
-    if (world::Score > 0) library.Send(online::AddScoreCommand, addScore);
+    // The score goes with the run of the game that made it: the server stores
+    // only what the run proves.
+    if (world::Score > 0) library.Send(online::AddScoreCommand, addScore, LastGameRun());
     library.Send(online::GetScoresCommand, online::GetScoresRequest);
     WaitForAnswers(online::GetScoresCommand, PutRows);
     platform::WaitMs(kPauseMs);

@@ -5,8 +5,9 @@
 
 namespace shell {
 
-// Sends the last score (when above 0) and fills the online table with the
-// rows of the answer; rows the answer lacks keep what they held.
+// Sends the last score (when above 0) with the run of its game, and fills
+// the online table with the rows of the answer; rows the answer lacks keep
+// what they held.
 void SyncOnlineScores();
 
 // Sets the version notice when the server names another version than ours.

@@ -130,7 +130,8 @@ void RequestQueue::StartNextCommand() {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = command.id;
     transfer->maxBytes = limits_.maxAnswerBytes;
-    transfer->deadline = std::chrono::steady_clock::now() + limits_.transferTimeout;
+    const auto timeout = command.body.empty() ? limits_.transferTimeout : limits_.provedTransferTimeout;
+    transfer->deadline = std::chrono::steady_clock::now() + timeout;
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, command.url.c_str());
@@ -141,7 +142,7 @@ void RequestQueue::StartNextCommand() {
     // few, so each gets a connection of its own.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.transferTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxAnswerBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Keep);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

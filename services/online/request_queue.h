@@ -44,6 +44,10 @@ struct RequestLimits {
     // The whole exchange, connection included. A sync makes two exchanges and
     // the player waits for both, so together they stay within a few seconds.
     std::chrono::milliseconds transferTimeout{2500};
+    // The same for a request with a body, the add-score with its run: the
+    // server plays the run before it answers, about 20 000 frames a CPU
+    // second: a game of an hour takes it some 11 s.
+    std::chrono::milliseconds provedTransferTimeout{15000};
     std::size_t maxAnswerBytes = 64 * 1024;
 };
 

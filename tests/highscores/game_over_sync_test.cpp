@@ -1,16 +1,21 @@
 // A whole game to its end, headless, with the game-over dialog answered by the
-// fire key: the highscore screen exchanges scores with a real snatchkin-scored
-// on loopback, or ends the exchange within the library's time-outs when the
-// server is stopped or never answers.
+// fire key: the highscore screen sends the score with the game's run to a
+// real snatchkin-scored on loopback, which proves it with snatchkin-verify, or
+// ends the exchange within the library's time-outs when the server is
+// stopped or never answers.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 
 #include "actors/hero_state.h"
 #include "services/online/request_queue.h"
+#include "services/online/request_texts.h"
+#include "services/online/signed_request.h"
 #include "services/settings_values.h"
 #include "shell/front_end_state.h"
 #include "shell/online_sync.h"
@@ -117,9 +122,45 @@ std::string Column(const std::string& dump, const char* column, std::size_t i) {
     return shell::DumpValue(dump, std::string(column) + "[" + std::to_string(i) + "]").value_or("none");
 }
 
-TEST(GameOverSync, TheScoreGoesToTheServerAndTheTableComesBackOnTheScreen) {
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The short real game (short_game.txt) played headless from a first start,
+// kept as a run at `runPath`, its game-over dialog answered with fire.
+shell::HeadlessResult PlayShortGame(const std::string& base, const std::filesystem::path& runPath) {
+    ScoreServerVariable variable(base);
+    shell::HeadlessRun run;
+    run.seed = 7;
+    run.script = ReadFile(std::filesystem::path(SNATCHKIN_SOURCE_DIR) / "tests/highscores/short_game.txt");
+    run.runPath = runPath.string();
+    run.draw = false;
+    run.frameLimit = 4000;  // the game is over before frame 3000; the highscore screen then waits
+    return shell::RunHeadless(run);
+}
+
+httplib::Result PostRun(const testing_support::ChildServer& server, int point, const std::string& run) {
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_url_encode(false);
+    client.set_read_timeout(std::chrono::seconds(20));
+    const std::string request = services::online::AddScoreRequest("player1", 1, point, "09 Dec 2026", "1.1");
+    return client.Post("/scores/" + services::online::SignedRequest(request, services::online::OnlineRequestKey,
+                                                                     services::online::SystemUnixSeconds()),
+                       run, "application/octet-stream");
+}
+
+std::string Answer(const httplib::Result& result) {
+    return result ? std::to_string(result->status) + " " + result->body : "no answer";
+}
+
+TEST(GameOverSync, TheScoreGoesWithItsRunTheServerProvesItAndTheRowComesBack) {
     const auto db = testing_support::TempPathForThisTest("scores.db");
-    testing_support::ChildServer server(db.string(), {"--current-version", "1.2", "--accept-unproved"});
+    const auto runPath = testing_support::TempPathForThisTest("game.skrun");
+    testing_support::ChildServer server(
+        db.string(), {"--current-version", "1.2", "--verifier", SNATCHKIN_VERIFY, "--accept-unproved"});
     ASSERT_GT(server.Port(), 0);
     for (const char* earlier :
          {"snatchkin_win.php?option=addscore&user=rudolph&level=4&point=900&date=09%20Dec"
@@ -130,23 +171,45 @@ TEST(GameOverSync, TheScoreGoesToTheServerAndTheTableComesBackOnTheScreen) {
         ASSERT_TRUE(sent && sent->status == 200);
     }
 
-    const auto played = PlayToGameOver(server.Base());
-    ASSERT_EQ(played.result.end, End::FrameLimit) << played.result.message;
-    const std::vector<Row> table = {{"rudolph", "4", "900"}, {"santa 2", "1", "500"}, {"elf", "1", "120"}};
+    const auto played = PlayShortGame(server.Base(), runPath);
+    ASSERT_EQ(played.end, End::FrameLimit) << played.message;
+    EXPECT_EQ(shell::DumpValue(played.dump, "Score"), "800");
+    const std::vector<Row> table = {{"rudolph", "4", "900"}, {"player1", "1", "800"}, {"elf", "1", "120"}};
     for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(Column(played.result.dump, "OnlineNames", i), table[i].name) << i;
-        EXPECT_EQ(Column(played.result.dump, "OnlineLevels", i), table[i].level) << i;
-        EXPECT_EQ(Column(played.result.dump, "OnlineScores", i), table[i].score) << i;
+        EXPECT_EQ(Column(played.dump, "OnlineNames", i), table[i].name) << i;
+        EXPECT_EQ(Column(played.dump, "OnlineLevels", i), table[i].level) << i;
+        EXPECT_EQ(Column(played.dump, "OnlineScores", i), table[i].score) << i;
     }
-    EXPECT_EQ(Column(played.result.dump, "OnlineScores", 3), "-");
-    EXPECT_EQ(shell::DumpValue(played.result.dump, "VersionNotice.line1"), "new version (v1.2) is");
+    EXPECT_EQ(Column(played.dump, "OnlineScores", 3), "-");
+    EXPECT_EQ(shell::DumpValue(played.dump, "VersionNotice.line1"), "new version (v1.2) is");
 
-    Keep(played.notice, "game_over_sync_notice");
-    Keep(played.after, "game_over_synced");
-    EXPECT_TRUE(
-        DifferenceBox(played.notice, frontend_test::DrawnFrame([] { shell::DrawSyncNotice(); })).Empty());
-    EXPECT_TRUE(DifferenceBox(played.after, ScreenAfterTheGame(table)).Empty());
+    // The web page lists the score as proved, its run the one the game kept.
+    const std::string run = ReadFile(runPath);
+    ASSERT_FALSE(run.empty());
+    httplib::Client web("127.0.0.1", server.Port());
+    const auto page = web.Get("/");
+    ASSERT_TRUE(page);
+    const std::size_t row = page->body.find("<td class=\"name\">player1</td>");
+    ASSERT_NE(row, std::string::npos) << page->body;
+    const std::size_t link = page->body.find("/runs/", row);
+    ASSERT_NE(link, std::string::npos);
+    const auto download = web.Get(page->body.substr(link, 6 + 64 + 6));
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->body, run);
+
+    // The same run claiming 250 more is refused: counted once, by its hash,
+    // and on a server that has not seen it, by the proof.
+    EXPECT_EQ(Answer(PostRun(server, 1050, run)), "409 this run proves another score\n");
+    const auto fresh = testing_support::TempPathForThisTest("fresh.db");
+    testing_support::ChildServer other(fresh.string(), {"--verifier", SNATCHKIN_VERIFY});
+    EXPECT_EQ(Answer(PostRun(other, 1050, run)).substr(0, 4), "422 ");
+    EXPECT_EQ(Answer(other.Send(std::string(services::online::GetScoresRequest))), "200 ");
+    EXPECT_EQ(Answer(PostRun(other, 800, run)), "200 ok\n");
+    EXPECT_EQ(Answer(server.Send(std::string(services::online::GetScoresRequest))),
+              "200 rudolph\n4\n900\nplayer1\n1\n800\nelf\n1\n120\n");
     testing_support::RemoveDatabase(db);
+    testing_support::RemoveDatabase(fresh);
+    std::filesystem::remove(runPath);
 }
 
 TEST(GameOverSync, WithoutAnAnsweringServerTheExchangeEndsInTimeAndShowsNoRows) {

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 const std::set<std::string> kInstalledFiles{
     "bin/snatchkin",
     "bin/snatchkin-scored",
+    "bin/snatchkin-verify",
     "lib/systemd/system/snatchkin-scored.service",
     "share/applications/snatchkin.desktop",
     "share/icons/hicolor/16x16/apps/snatchkin.png",
