@@ -4,15 +4,23 @@
 // requests per second and the latency percentiles of each. With
 // "postgresql" it starts a scratch PostgreSQL cluster (fsync on) and keeps
 // the scores there.
-//   build/tests/server/server_load_bench [SECONDS_PER_KIND] [CLIENTS] [sqlite|postgresql]
+// Given a run file, it then sends proved add-scores of that run, one client
+// per proof slot (one per core), each proved anew (the bench forgets stored
+// runs between requests).
+//   build/tests/server/server_load_bench [SECONDS_PER_KIND] [CLIENTS] [sqlite|postgresql] [RUN]
 #include <httplib.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,9 +44,12 @@ struct Figures {
     int failures = 0;
 };
 
-// Each client sends the requests makeRequest gives it until the time is up.
+// Each client sends the requests makeRequest gives it until the time is up:
+// GETs, or POSTs of the body when there is one; afterEach runs after each
+// answer, outside the time measured.
 template <class MakeRequest>
-Figures Load(int port, int clients, double seconds, MakeRequest makeRequest) {
+Figures Load(int port, int clients, double seconds, MakeRequest makeRequest, const std::string& body = "",
+             const std::function<void()>& afterEach = [] {}) {
     std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
     std::atomic<int> failures{0};
     const auto end =
@@ -53,10 +64,11 @@ Figures Load(int port, int clients, double seconds, MakeRequest makeRequest) {
                 const std::string target =
                     "/scores/" + SignedRequest(makeRequest(c, n), OnlineRequestKey, SystemUnixSeconds());
                 const auto start = Clock::now();
-                const auto result = client.Get(target);
+                const auto result = body.empty() ? client.Get(target) : client.Post(target, body, "application/octet-stream");
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 if (!result || result->status != 200) ++failures;
                 latencies[static_cast<std::size_t>(c)].push_back(ms);
+                afterEach();
             }
         });
     }
@@ -71,6 +83,35 @@ Figures Load(int port, int clients, double seconds, MakeRequest makeRequest) {
     figures.p99Ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
     figures.failures = failures;
     return figures;
+}
+
+// What snatchkin-verify says the run proves: its score and level.
+std::pair<int, int> ClaimOfRun(const std::string& run) {
+    FILE* verdict = popen((std::string(SNATCHKIN_VERIFY) + " " + run + " 2>&1").c_str(), "r");
+    char line[512] = {};
+    const bool read = verdict && std::fgets(line, sizeof line, verdict);
+    if (verdict) pclose(verdict);
+    int score = 0, level = 0;
+    const char* ok = read ? std::strstr(line, "OK score=") : nullptr;
+    if (ok) std::sscanf(ok, "OK score=%d level=%d", &score, &level);
+    return {score, level};
+}
+
+// Drops every stored run and its score, so that the next add-score with the
+// same run is proved again.
+void ForgetRuns(const std::string& db) {
+    constexpr const char* kForget = "DELETE FROM scores WHERE run_hash IS NOT NULL; DELETE FROM runs;";
+    if (db.starts_with("postgresql://")) {
+        PGconn* connection = PQconnectdb(db.c_str());
+        PQclear(PQexec(connection, kForget));
+        PQfinish(connection);
+        return;
+    }
+    sqlite3* connection = nullptr;
+    sqlite3_open(db.c_str(), &connection);
+    sqlite3_busy_timeout(connection, 5000);
+    sqlite3_exec(connection, kForget, nullptr, nullptr, nullptr);
+    sqlite3_close(connection);
 }
 
 void Print(const char* kind, const Figures& f) {
@@ -94,6 +135,8 @@ int main(int argc, char** argv) {
     config.dbPath = postgres ? cluster->NewDatabase() : db.string();
     config.ratePerMinute = 0;
     config.service.acceptUnproved = true;
+    config.proof.verifier = SNATCHKIN_VERIFY;
+    config.proof.slots = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     server::ScoreServer scoreServer(config);
     std::string error;
     const int port = scoreServer.Open(error);
@@ -113,6 +156,25 @@ int main(int argc, char** argv) {
     Print("add-score (unproved)", Load(port, clients, seconds, [](int c, int n) {
               return AddScoreRequest("bench" + std::to_string(c), 1 + n % 999, 1 + n, "10 Dec 2026", "1.1");
           }));
+
+    if (argc > 4) {
+        // Proved add-scores of the kept run, each proved anew: one proof slot per core.
+        const std::string runFile = argv[4];
+        std::ifstream in(runFile, std::ios::binary);
+        const std::string run((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto [score, level] = ClaimOfRun(runFile);
+        const std::string dbPath = config.dbPath;
+        const Figures proved = Load(
+            port, config.proof.slots, seconds,
+            [&, score = score, level = level](int, int) {
+                return AddScoreRequest("bench", level, score, "10 Dec 2026", "1.1");
+            },
+            run, [&] { ForgetRuns(dbPath); });
+        std::printf("%d proof slots, run %s (score %d, level %d), %zu bytes\n", config.proof.slots, runFile.c_str(),
+                    score, level, run.size());
+        Print("add-score (proved)", proved);
+        std::printf("%-20s %9.2f per second per core\n", "", proved.perSecond / config.proof.slots);
+    }
 
     scoreServer.Stop();
     serving.join();
