@@ -73,12 +73,14 @@ Figures Load(int port, int clients, double seconds, MakeRequest makeRequest, con
         });
     }
     for (auto& thread : threads) thread.join();
+    // Requests still under way at the end finish late: count the time they took too.
+    const double elapsed = seconds + std::max(0.0, std::chrono::duration<double>(Clock::now() - end).count());
     std::vector<double> all;
     for (const auto& some : latencies) all.insert(all.end(), some.begin(), some.end());
     std::sort(all.begin(), all.end());
     Figures figures;
     if (all.empty()) return figures;
-    figures.perSecond = static_cast<double>(all.size()) / seconds;
+    figures.perSecond = static_cast<double>(all.size()) / elapsed;
     figures.p50Ms = all[all.size() / 2];
     figures.p99Ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
     figures.failures = failures;
