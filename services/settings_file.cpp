@@ -1,6 +1,7 @@
 // Reading and writing settings.dat.
 #include "services/settings_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,15 +31,17 @@ void UseDefaults() {
 
 std::string ReadLine(platform::File& file) { return platform::ReadTextLine(file, kMaxSettingsLine); }
 
-// A text ends at a line feed or a zero byte: written whole, either would
-// split the text into two lines and shift every line after it.
-constexpr std::string_view kLineEnds("\n\0", 2);
-
 bool WriteLine(platform::File& file, std::string_view text) {
-    return platform::WriteTextLine(file, text.substr(0, text.find_first_of(kLineEnds)));
+    return platform::WriteTextLine(file, StoredText(text));
 }
 
 }  // namespace
+
+std::string_view StoredText(std::string_view text) {
+    // Written whole, a line feed or a zero byte would shift every line after it.
+    constexpr std::string_view kLineEnds("\n\0", 2);
+    return text.substr(0, std::min(text.find_first_of(kLineEnds), kMaxSettingsLine));
+}
 
 void ReadSettings(platform::File& file) {
     std::array<std::int32_t, kStoredIntegers.size()> integers{};

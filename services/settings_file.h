@@ -19,14 +19,21 @@ inline constexpr std::string_view kSettingsPath = "settings.dat";
 // damaged or hand-made file and is cut here.
 inline constexpr std::size_t kMaxSettingsLine = 255;
 
+// What of a text a line of the file keeps: up to a line feed or zero byte
+// (either would split it into two lines), at most kMaxSettingsLine
+// characters. A text kept so comes back from a save and a load unchanged.
+std::string_view StoredText(std::string_view text);
+
 // Reads the file once at start-up. Without a readable file, or with one too
 // short to hold its nine integers, the stored values take their defaults and
 // the online table keeps what it holds (its placeholders).
 void LoadSettings();
 
-// Writes the file once at shut-down. The old file is replaced only by a
-// complete new one; when nothing can be written (no writable folder, a full
-// disk) the save is skipped and the old file stays as it was.
+// Writes the file: at shut-down, and whenever something the player earned or
+// chose changes (a game's end, a fetched online table, the options, controls
+// and name screens). The old file is replaced only by a complete new one;
+// when nothing can be written (no writable folder, a full disk) the save is
+// skipped and the old file stays as it was.
 void SaveSettings();
 
 // LoadSettings and SaveSettings on an open file, for callers that bring

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "services/key_names.h"
 #include "services/key_scan.h"
+#include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "shell/menu_drawing.h"
 #include "shell/sound_cues.h"
@@ -57,6 +58,7 @@ void RedefineKeys() {
         services::WaitForKeyDown();
         *asked.key = services::LastKey;
     }
+    services::SaveSettings();  // the new keys are the player's from now on, whatever ends the run
     DrawMenuBackground(true);
     DrawControlRows(kControlRows.size());
     platform::ShowFrame();

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/state_registry.h"
 #include "services/key_scan.h"
+#include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "shell/dialogs.h"
 #include "shell/hud.h"
@@ -126,6 +127,9 @@ void ShowGameOver() {
         services::PersonalBest = world::Score;
         world::GameState = world::kGameOverNewBest;
     }
+    // The game's end is kept before anything else can happen: the dialog
+    // may wait long, and a crash or a kill there must not cost the new best.
+    services::SaveSettings();
     DrawLines(kGameOverLines);
     PlayEffect(assets::PlayName(assets::kGameOverSound));
     DrawLines(world::GameState == world::kGameOverNewBest ? std::span<const DialogLine>(kNewBestLines)

@@ -8,6 +8,7 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "shell/menu_drawing.h"
 #include "shell/sound_cues.h"
@@ -86,6 +87,7 @@ void HandleEditKeys() {
 }  // namespace
 
 void EditPlayerName(int firstRun) {
+    const std::string nameBefore = services::PlayerName;
     platform::ClearKeys();
     PlayEffect(kDingSound);
     for (;;) {
@@ -112,6 +114,8 @@ void EditPlayerName(int firstRun) {
     }
     PlayEffect(kDingSound);
     if (services::PlayerName.empty()) services::PlayerName = kEmptyName;
+    // A new name is kept at once, like every other choice of the player.
+    if (services::PlayerName != nameBefore) services::SaveSettings();
     platform::WaitMs(150);
     platform::ClearKeys();
 }

@@ -12,6 +12,7 @@
 #include "services/online/answer_parsers.h"
 #include "services/online/request_texts.h"
 #include "services/online_table.h"
+#include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "shell/front_end_state.h"
 #include "shell/highscores.h"
@@ -51,12 +52,14 @@ void WaitForAnswers(int id, const std::function<void(AnswerLines)>& read) {
     }
 }
 
+// The table holds what the settings file can keep of each text, so that the
+// rows read back after a save are the rows fetched.
 void PutRows(AnswerLines lines) {
     const auto rows = online::ReadOnlineRows(lines);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        services::OnlineNames[r] = rows[r].name;
-        services::OnlineLevels[r] = rows[r].level;
-        services::OnlineScores[r] = rows[r].score;
+        services::OnlineNames[r] = services::StoredText(rows[r].name);
+        services::OnlineLevels[r] = services::StoredText(rows[r].level);
+        services::OnlineScores[r] = services::StoredText(rows[r].score);
     }
 }
 
@@ -94,7 +97,13 @@ void SyncOnlineScores() {
     // only what the run proves.
     if (world::Score > 0) library.Send(online::AddScoreCommand, addScore, LastGameRun());
     library.Send(online::GetScoresCommand, online::GetScoresRequest);
-    WaitForAnswers(online::GetScoresCommand, PutRows);
+    bool fetched = false;
+    WaitForAnswers(online::GetScoresCommand, [&fetched](AnswerLines lines) {
+        PutRows(lines);
+        fetched = true;
+    });
+    // Kept at once: nothing later in the run may cost the player the table.
+    if (fetched) services::SaveSettings();
     platform::WaitMs(kPauseMs);
     platform::ClearKeys();
 }

@@ -4,6 +4,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "shell/controls.h"
 #include "shell/front_end.h"
@@ -41,12 +42,15 @@ void SetDisplay(int fullScreen) {
     platform::OpenScreen(platform::kScreenWidth, platform::kScreenHeight, fullScreen == 1,
                          platform::kFramesPerSecond);
     platform::SelectBlend(platform::BlendMode::Alpha);
+    services::SaveSettings();
 }
 
 // Any value other than 1 counts as off, so a stray value toggles to 1 rather
 // than flipping between two values that are neither on nor off.
 int Toggled(int value) { return value == 1 ? 0 : 1; }
 
+// Every change of a row is saved at once (SetDisplay saves too), so that a
+// crash or a lost display later in the run cannot undo the player's choice.
 void RunRowAction(int row) {
     switch (row) {
         case assets::kRowFullScreen:
@@ -57,9 +61,11 @@ void RunRowAction(int row) {
             break;
         case assets::kRowSound:
             services::SoundOn = Toggled(services::SoundOn);
+            services::SaveSettings();
             break;
         case assets::kRowMusic:
             services::MusicOn = Toggled(services::MusicOn);
+            services::SaveSettings();
             if (services::MusicOn == 0) StopMenuTune();
             if (services::MusicOn == 1) StartMenuTune();
             break;

@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/state_registry.h"
+#include "services/online_table.h"
+#include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "shell/front_end_state.h"
 #include "tests/highscores/highscore_frames.h"
 #include "tests/online/loopback_servers.h"
 #include "tests/online/score_server_variable.h"
+#include "tests/temp_path.h"
 #include "world/game_progress.h"
 
 namespace {
@@ -198,6 +205,42 @@ TEST(OnlineSync, TheFireKeyOnTheScreenSyncsWithTheTeleportSound) {
         EXPECT_EQ(Column(result.dump, "OnlineNames", 1), "elf 1");
         EXPECT_EQ(frontend_test::Started("teleport"), soundOn == 1);
     }
+}
+
+// A fetched table is saved at once, and as the file can keep it: a text
+// longer than a line of the file holds comes back from a save and a load as
+// the table held it, and saves again to the same bytes.
+TEST(OnlineSync, AFetchedTableIsSavedAtOnceAndComesBackFromTheFileAsFetched) {
+    std::string longName;
+    for (int i = 0; i < 300; ++i) longName += static_cast<char>('a' + i % 26);
+    CannedServer server({AnswerOf({{longName, "7", "12345"}})}, kOurVersion);
+    const auto folder = testing_support::TempPathForThisTest("fetched_table");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    testing_support::ScoreServerVariable variable(server.Base());
+    frontend_test::ScreenRun run;
+    run.screen = [] { shell::ShowHighscores(1); };
+    run.workDir = folder.string();
+    run.frameLimit = 3;  // cut off after the exchange, before any save of the shut-down
+    const auto result = frontend_test::RunScreen(run);
+    ASSERT_EQ(result.end, End::FrameLimit) << result.message;
+    EXPECT_EQ(Column(result.dump, "OnlineNames", 0), longName.substr(0, 255));
+
+    const auto readFile = [&folder] {
+        std::ifstream in(folder / "settings.dat", std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    const std::string saved = readFile();
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    platform::ResetAllState();
+    services::LoadSettings();
+    EXPECT_EQ(services::OnlineNames[0], longName.substr(0, 255));
+    EXPECT_EQ(services::OnlineScores[0], "12345");
+    services::SaveSettings();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(readFile(), saved);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // the main menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -13,6 +16,8 @@
 #include "tests/online/score_server_variable.h"
 #include "tests/online/silent_listener.h"
 #include "tests/play/play_run.h"
+#include "tests/settings/settings_bytes.h"
+#include "tests/temp_path.h"
 #include "world/game_progress.h"
 
 namespace {
@@ -146,6 +151,27 @@ TEST(GameOver, ThreeLostLivesEndTheGameAndOnlyABeatenBestIsANewOne) {
         EXPECT_EQ(services::PersonalBest, c.bestAfter) << "score " << c.score << ", best " << c.best;
         EXPECT_TRUE(Started("GameOver"));
     }
+}
+
+// The game's end is on disk before its dialog waits: a run cut off there (the
+// stall of a wait nobody answers, as a kill or a crash would) keeps the best.
+TEST(GameOver, ANewBestIsInTheSettingsFileBeforeTheDialogIsAnswered) {
+    const auto folder = testing_support::TempPathForThisTest("new_best");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    PlayRun run;
+    run.workDir = folder.string();
+    run.script = "idle tap Space\nidle tap Space\n";  // the two life-lost dialogs, not the game over
+    run.setup = [] { services::PersonalBest = 1000; };
+    run.onFrame = DieAtOnce(1001);
+    run.frameLimit = 1000;
+    auto result = RunPlay(run);
+    EXPECT_EQ(result.end, End::Stalled) << result.message;
+    ASSERT_EQ(world::GameState, world::kGameOverNewBest);
+    std::ifstream in(folder / "settings.dat", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes.substr(32, 4), settings_test::Integers({1001})) << bytes.size() << " bytes saved";
+    std::filesystem::remove_all(folder);
 }
 
 TEST(GameOver, FireLeadsToTheHighscoresAndAnyOtherKeyBackToTheMenu) {

@@ -22,6 +22,7 @@ shell::HeadlessResult RunPlay(const PlayRun& run) {
     headless.seed = run.seed;
     headless.onFrame = run.onFrame;
     headless.draw = run.draw;
+    headless.workDir = run.workDir;
     headless.program = [&run] {
         for (const shell::Step& step : shell::StartUpSteps()) step.run();
         if (run.setup) run.setup();

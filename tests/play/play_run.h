@@ -17,6 +17,7 @@ struct PlayRun {
     std::function<void()> setup;             // after the start-up steps, before the game
     std::function<void(int frame)> onFrame;  // after every shown frame
     std::vector<int> captures;
+    std::string workDir;  // where settings.dat is read and written; empty: a new empty folder
     int frameLimit = 3000;
     int seed = 1;
     bool fromMenu = false;  // run the main menu (PLAY leads to the game) instead of PlayGameThenHighscores

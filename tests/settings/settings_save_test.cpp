@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -103,6 +105,52 @@ TEST_F(SettingsSave, AKilledSaveNeverLeavesABrokenFile) {
         ASSERT_TRUE(now == first || now == second)
             << "after kill " << attempt << " the file holds " << now.size() << " bytes";
     }
+}
+
+// Each of the save's writes, syncs and renames in turn fails (an I/O error)
+// or is where the process is killed, by strace's fault injection: whichever,
+// the file on disk is the previous one or the new one, whole, and a failed
+// save leaves nothing beside it.
+TEST_F(SettingsSave, AFailureOrAKillAtAnyWriteSyncOrRenameLeavesAWholeFile) {
+    if (std::system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
+    const std::string helper = SAVE_ONCE;
+    services::PlayerName = "Previous";
+    const std::string previous = Saved();
+    // The calls one save makes, traced without faults; the saved file is the new one.
+    const std::string calls = "write,fsync,rename,renameat,renameat2";
+    ASSERT_EQ(std::system(("strace -qq -o trace.txt -e trace=" + calls + " " + helper + " Next").c_str()), 0);
+    const std::string next = ReadFile();
+    ASSERT_NE(next, previous);
+    std::ifstream traceFile("trace.txt");
+    const std::string trace{std::istreambuf_iterator<char>(traceFile), {}};
+    fs::remove("trace.txt");
+
+    int injected = 0;
+    for (const char* call : {"write", "fsync", "rename", "renameat", "renameat2"}) {
+        const std::regex callLine(std::string("(^|\n)") + call + "\\(");
+        const auto count = std::distance(std::sregex_iterator(trace.begin(), trace.end(), callLine), {});
+        for (const char* fault : {"error=EIO", "signal=SIGKILL"}) {
+            for (long when = 1; when <= count; ++when) {
+                WriteFile(previous);
+                const std::string command = "strace -qq -o /dev/null -e trace=" + std::string(call) +
+                                            " -e inject=" + call + ":" + fault +
+                                            ":when=" + std::to_string(when) + " " + helper + " Next";
+                std::system(command.c_str());
+                ++injected;
+                const std::string now = ReadFile();
+                EXPECT_TRUE(now == previous || now == next)
+                    << call << " " << fault << " at call " << when << ": " << now.size() << " bytes";
+                const bool killed = std::string(fault).starts_with("signal");
+                if (!killed) {
+                    EXPECT_EQ(Entries(), 1) << call << " " << fault << " at call " << when;
+                }
+                for (const auto& entry : fs::directory_iterator("."))
+                    if (entry.path().filename() != "settings.dat") fs::remove(entry.path());
+            }
+        }
+    }
+    // One write of the bytes, the file's sync and the folder's, one rename at least.
+    EXPECT_GE(injected, 2 * 4);
 }
 
 }  // namespace
