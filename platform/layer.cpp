@@ -97,7 +97,13 @@ void SwitchFullScreen() {
     if (layer.fullScreenSwitched) layer.fullScreenSwitched(*layer.fullScreen);
 }
 
+// A stop signal ends the program at the first query, wait or frame after it.
+void EndIfStopSignalled() {
+    if (StopSignal() != 0) EndProgram();
+}
+
 Backend& Pumped() {
+    EndIfStopSignalled();
     auto& layer = TheLayer();
     CurrentBackend().PumpEvents(layer.input);
     if (layer.fullScreen && layer.input.TakeFullScreenSwitches() % 2 != 0) SwitchFullScreen();
@@ -181,6 +187,7 @@ void ShowFrame() {
     Backend& backend = CurrentBackend();
     if (backend.Paces()) layer.pacer.Wait(backend);
     backend.Present();
+    EndIfStopSignalled();
 }
 
 // --- Images -------------------------------------------------------------------
@@ -294,6 +301,7 @@ bool KeyIsDown(int key) {
 }
 
 void ClearKeys() {
+    EndIfStopSignalled();
     auto& layer = TheLayer();
     CurrentBackend().BeforeClearKeys(layer.input);
     layer.input.ClearKeys();
@@ -329,6 +337,7 @@ int ClockMs() { return static_cast<int>(CurrentBackend().NowMs() & 0x7FFFFFFF); 
 
 void WaitMs(int ms) {
     if (ms > 0) CurrentBackend().SleepMs(ms);
+    EndIfStopSignalled();
 }
 
 void EndProgram() { throw ProgramEnd{}; }

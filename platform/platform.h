@@ -162,6 +162,17 @@ struct ProgramEnd {};
 // steps, which save, stop the sounds and close the screen.
 [[noreturn]] void EndProgram();
 
+// The real program also ends on SIGTERM, SIGINT and SIGHUP: the next input
+// query, wait or frame after one calls EndProgram. The signal that did, or 0:
+// a game it cuts short can tell it ended by a signal.
+int StopSignal();
+
+// When the window's display goes away nothing can be shown or read any more:
+// `lastSave` runs, one line goes to standard error and the process ends at
+// once with exit code 1. Until this is called, nothing is saved then (the
+// settings may not have been read yet).
+void OnDisplayLost(void (*lastSave)());
+
 // A failure the program cannot go on from, such as no window or a broken
 // embedded asset. Its text is the one line the player sees on standard error
 // ("snatchkin: ..."); the program ends through its shut-down steps with exit

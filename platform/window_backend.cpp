@@ -12,6 +12,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/platform.h"
+#include "platform/stop_signals.h"
 #include "platform/window_manager.h"
 
 namespace platform {
@@ -120,6 +121,11 @@ bool DisplayRefreshesAt60(SDL_Window* window) {
 WindowBackend::WindowBackend() {
     SkipDriversThatCannotConnect();
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) probe_ = std::make_unique<RendererProbe>();
+    // After the probe's fork, whose child keeps the default actions and so
+    // goes with its parent's process group. SDL would make SIGINT and
+    // SIGTERM a close request, which key waits do not read.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    CatchStopSignals();
 }
 
 WindowBackend::~WindowBackend() { DestroyWindow(); }
@@ -158,6 +164,7 @@ void WindowBackend::CreateWindow(Size picture) {
     // Else SDL itself loads OpenGL to decide how to show a software renderer's frames.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) CannotOpen();
+    WatchDisplayConnection();
     if (!ShowsOnADisplay()) {
         SDL_SetError("no display to show it on");
         CannotOpen();
@@ -352,8 +359,6 @@ std::int64_t WindowBackend::NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void WindowBackend::SleepMs(int ms) {
-    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
-}
+void WindowBackend::SleepMs(int ms) { SleepUnlessStopped(ms); }
 
 }  // namespace platform

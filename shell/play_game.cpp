@@ -1,5 +1,5 @@
-// PlayGame: one game, one frame of play per pass, until it is over, quit or
-// the window's close request is read.
+// PlayGame: one game, one frame of play per pass, until it is over, quit, or
+// the window's close request or a stop signal is read.
 #include "shell/play_game.h"
 
 #include "actors/cart_rides.h"
@@ -87,9 +87,16 @@ bool GameEnded() { return world::GameState >= world::kQuitToMenu || platform::Cl
 void PlayGame() {
     OpenKeptRun();
     StartGame();
-    do {
-        PlayOneFrame();
-    } while (!GameEnded());
+    try {
+        do {
+            PlayOneFrame();
+        } while (!GameEnded());
+    } catch (const platform::ProgramEnd&) {
+        // A stop signal ends a game still in play as quitting does
+        // (platform::StopSignal tells which); then the program ends.
+        if (world::GameState == world::kPlaying) world::GameState = world::kQuitToMenu;
+        throw;
+    }
     platform::WaitMs(125);
     platform::ClearKeys();
     PlayEffect(kClickSound);

@@ -111,6 +111,9 @@ void CreateAudioSystem() {
 
 void StopSounds() { services::Sound::AppExit(); }
 
+// Only once they are read: saving the start values would overwrite the player's file.
+void SaveSettingsWhenDisplayLost() { platform::OnDisplayLost(services::SaveSettings); }
+
 // The default name, in any letter case, is not one to send to the score
 // server: ask for another. A longer name that only begins with it is kept.
 // The first screen the player sees, so not a step: tests that run the steps
@@ -143,6 +146,7 @@ constexpr std::array kStartUp{
     Step{"junctions", world::LoadJunctions},
     Step{"path grid", actors::LoadPathGrid},
     Step{"read the settings", services::LoadSettings},
+    Step{"save the settings if the display goes", SaveSettingsWhenDisplayLost},
 };
 
 constexpr std::array kShutDown{

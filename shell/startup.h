@@ -15,7 +15,8 @@ struct Step {
 
 // Everything the main menu needs, in order: state, assets and their check,
 // pictures, terrain, the online table's placeholders, screen, sounds, the
-// settings file. A step that cannot succeed throws platform::FatalError.
+// settings file, and their save should the display go away. A step that
+// cannot succeed throws platform::FatalError.
 std::span<const Step> StartUpSteps();
 
 // After the main menu: save the settings, stop the sounds, close the window.
