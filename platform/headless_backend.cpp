@@ -25,6 +25,7 @@ SDL_Renderer* HeadlessBackend::Open(int width, int height, bool fullScreen) {
 void HeadlessBackend::Present() {
     if (renderer_) SDL_RenderPresent(renderer_);
     if (config_.captures.count(frame_) && config_.onCapture) config_.onCapture(frame_, Capture());
+    if (config_.onPicture) config_.onPicture(frame_, nowMs_, Capture());
     if (config_.onFrame) config_.onFrame(frame_);
     ++frame_;
     if (listener_) listener_->FrameShown();
@@ -36,15 +37,7 @@ void HeadlessBackend::Present() {
 }
 
 bool HeadlessBackend::StepIsDue(const ScriptStep& step) const {
-    switch (step.when) {
-        case ScriptStep::When::AtFrame:
-            return frame_ >= step.frames;
-        case ScriptStep::When::AfterFrames:
-            return frame_ >= lastStepFrame_ + step.frames;
-        case ScriptStep::When::Idle:
-            return pollsSinceMark_ >= kIdlePolls;
-    }
-    return false;
+    return platform::StepIsDue(step, frame_, lastStepFrame_, pollsSinceMark_ >= kIdlePolls);
 }
 
 void HeadlessBackend::PumpEvents(InputEvents& input) {

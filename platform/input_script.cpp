@@ -41,7 +41,7 @@ struct ActionInfo {
     int arguments;  // 1 key, 1 button, 2 pointer position, 0 none
 };
 
-constexpr std::array<ActionInfo, 7> kActions{{
+constexpr std::array<ActionInfo, 8> kActions{{
     {"press", ScriptStep::Action::Press, 1},
     {"release", ScriptStep::Action::Release, 1},
     {"tap", ScriptStep::Action::Tap, 1},
@@ -49,6 +49,7 @@ constexpr std::array<ActionInfo, 7> kActions{{
     {"click", ScriptStep::Action::Click, 1},
     {"close", ScriptStep::Action::Close, 0},
     {"focus", ScriptStep::Action::Focus, 0},
+    {"unfocus", ScriptStep::Action::Unfocus, 0},
 }};
 
 bool ParseLine(std::vector<std::string>& words, ScriptStep& step, std::string& problem) {
@@ -149,6 +150,18 @@ std::string ScriptStepText(const ScriptStep& step) {
     return text;
 }
 
+bool StepIsDue(const ScriptStep& step, int frame, int lastStepFrame, bool idle) {
+    switch (step.when) {
+        case ScriptStep::When::AtFrame:
+            return frame >= step.frames;
+        case ScriptStep::When::AfterFrames:
+            return frame >= lastStepFrame + step.frames;
+        case ScriptStep::When::Idle:
+            return idle;
+    }
+    return false;
+}
+
 void ApplyScriptAction(const ScriptStep& step, InputEvents& input) {
     using A = ScriptStep::Action;
     switch (step.action) {
@@ -172,7 +185,10 @@ void ApplyScriptAction(const ScriptStep& step, InputEvents& input) {
             input.CloseClicked();
             break;
         case A::Focus:
-            input.FocusChanged();
+            input.FocusChanged(true);
+            break;
+        case A::Unfocus:
+            input.FocusChanged(false);
             break;
     }
 }

@@ -12,7 +12,7 @@ namespace platform {
 
 struct ScriptStep {
     enum class When { AtFrame, AfterFrames, Idle };
-    enum class Action { Press, Release, Tap, Move, Click, Close, Focus };
+    enum class Action { Press, Release, Tap, Move, Click, Close, Focus, Unfocus };
     When when;
     int frames = 0;  // AtFrame: the frame number; AfterFrames: frames after the previous step
     Action action;
@@ -35,6 +35,11 @@ std::string ScriptKeyName(int code);
 
 // The step as one script line, without its line feed.
 std::string ScriptStepText(const ScriptStep& step);
+
+// Whether the step is due once `frame` frames have been shown, the step
+// before it applied at frame `lastStepFrame`, `idle` when the game sits in a
+// wait that draws no frames.
+bool StepIsDue(const ScriptStep& step, int frame, int lastStepFrame, bool idle);
 
 // What the step's action does to the input.
 void ApplyScriptAction(const ScriptStep& step, InputEvents& input);

@@ -31,7 +31,8 @@ void InputState::KeyReleased(int key) {
 }
 
 // Keys let go of while the window had no focus report no release.
-void InputState::FocusChanged() {
+void InputState::FocusChanged(bool focused) {
+    if (!focused) focusLost_ = true;
     ClearKeys();
     down_.fill(false);
 }
@@ -66,6 +67,8 @@ bool InputState::TakeCloseRequest() {
     closeRequested_ = false;
     return requested;
 }
+
+bool InputState::TakeFocusLoss() { return std::exchange(focusLost_, false); }
 
 int InputState::TakeFullScreenSwitches() { return std::exchange(fullScreenSwitches_, 0); }
 

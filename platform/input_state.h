@@ -22,8 +22,8 @@ public:
     // Button 1 left, 2 right, 3 middle.
     virtual void ButtonPressed(int button) = 0;
     virtual void CloseClicked() = 0;
-    // The window lost or gained focus.
-    virtual void FocusChanged() = 0;
+    // The window lost (false) or gained (true) the focus.
+    virtual void FocusChanged(bool focused) = 0;
 
 protected:
     ~InputEvents() = default;
@@ -48,13 +48,16 @@ public:
     void PointerMoved(int x, int y) override;
     void ButtonPressed(int button) override;
     void CloseClicked() override { closeRequested_ = true; }
-    // Every key and button state and counter cleared.
-    void FocusChanged() override;
+    // Every key and button state and counter cleared; a loss is also kept
+    // until TakeFocusLoss.
+    void FocusChanged(bool focused) override;
 
     int TakeHits(int key);
     bool IsDown(int key) const;
     int TakeClicks(int button);
     bool TakeCloseRequest();
+    // Whether the focus was lost since the previous call.
+    bool TakeFocusLoss();
     // Alt+Enter presses since the previous call.
     int TakeFullScreenSwitches();
     int PointerX() const { return pointerX_; }
@@ -81,6 +84,7 @@ private:
     int pointerX_ = 0;
     int pointerY_ = 0;
     bool closeRequested_ = false;
+    bool focusLost_ = false;
     int fullScreenSwitches_ = 0;
 };
 

@@ -7,6 +7,7 @@ namespace platform {
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyPause = 19;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;
 inline constexpr int kKeyLeft = 37;
@@ -15,6 +16,7 @@ inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
 inline constexpr int kKeyDelete = 46;
 inline constexpr int kKeyN = 78;
+inline constexpr int kKeyP = 80;
 inline constexpr int kKeyY = 89;
 inline constexpr int kKeyLeftShift = 160;
 inline constexpr int kKeyRightShift = 161;

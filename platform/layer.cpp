@@ -331,6 +331,11 @@ bool CloseRequested() {
     return TheLayer().input.TakeCloseRequest();
 }
 
+bool FocusLost() {
+    Pumped();
+    return TheLayer().input.TakeFocusLoss();
+}
+
 // --- Time and program ---------------------------------------------------------
 
 int ClockMs() { return static_cast<int>(CurrentBackend().NowMs() & 0x7FFFFFFF); }

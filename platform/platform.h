@@ -128,6 +128,9 @@ int PointerClicks(int button);
 // Whether the window's close request came since the previous query; the query clears it.
 bool CloseRequested();
 
+// Whether the window lost its focus since the previous query; the query clears it.
+bool FocusLost();
+
 // Game controllers reach the game as key presses (pad_input.h): the d-pad and
 // left stick press the cursor keys and the player's direction keys, a face
 // button the player's fire key, Start Enter, Back Escape.

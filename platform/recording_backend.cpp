@@ -62,7 +62,9 @@ void RecordingBackend::Pending::ButtonPressed(int button) {
 
 void RecordingBackend::Pending::CloseClicked() { steps.push_back(Event(Action::Close)); }
 
-void RecordingBackend::Pending::FocusChanged() { steps.push_back(Event(Action::Focus)); }
+void RecordingBackend::Pending::FocusChanged(bool focused) {
+    steps.push_back(Event(focused ? Action::Focus : Action::Unfocus));
+}
 
 RecordingBackend::RecordingBackend(std::unique_ptr<Backend> inner, std::string path)
     : inner_(std::move(inner)), path_(std::move(path)) {

@@ -63,7 +63,7 @@ private:
         void PointerMoved(int x, int y) override;
         void ButtonPressed(int button) override;
         void CloseClicked() override;
-        void FocusChanged() override;
+        void FocusChanged(bool focused) override;
 
         std::vector<ScriptStep> steps;
     };

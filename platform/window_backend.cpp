@@ -223,6 +223,16 @@ void WindowBackend::CannotOpen() {
     throw FatalError("snatchkin: cannot open the game window: " + why);
 }
 
+void WindowBackend::DrawOverlay(const Area& area) {
+    const SDL_Rect view{area.x, area.y, area.width, area.height};
+    SDL_RenderSetViewport(renderer_, &view);
+    SDL_RenderSetScale(renderer_, static_cast<float>(area.width) / static_cast<float>(picture_.width),
+                       static_cast<float>(area.height) / static_cast<float>(picture_.height));
+    overlay_();
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
 void WindowBackend::Present() {
     if (renderer_) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -238,6 +248,7 @@ void WindowBackend::Present() {
                                     area.width < picture_.width ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             const SDL_Rect target{area.x, area.y, area.width, area.height};
             SDL_RenderCopy(renderer_, canvas_, nullptr, &target);
+            if (overlay_) DrawOverlay(area);
         }
         SDL_RenderPresent(renderer_);
         SDL_SetRenderTarget(renderer_, canvas_);
@@ -268,7 +279,7 @@ void WindowBackend::Take(const SDL_Event& event, InputEvents& input) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                 event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                input.FocusChanged();
+                input.FocusChanged(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             break;
         case SDL_KEYDOWN:
             input.KeyPressed(PressedCode(event.key.keysym), event.key.repeat != 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,6 +42,11 @@ public:
     std::int64_t NowMs() override;
     void SleepMs(int ms) override;
 
+    // Drawn at every present over the picture on the window only, in the
+    // picture's own pixels, never into the picture the game keeps drawing
+    // on: a line that is not the game's (watching a kept game).
+    void SetOverlay(std::function<void()> draw) { overlay_ = std::move(draw); }
+
 private:
     void CreateWindow(Size picture);
     void DestroyWindow();
@@ -48,6 +54,7 @@ private:
     // The first opening failed: throws FatalError saying why.
     [[noreturn]] void CannotOpen();
     void Take(const SDL_Event& event, InputEvents& input);
+    void DrawOverlay(const Area& area);
     // Key codes of key events; a release gets the code its press had.
     int PressedCode(const SDL_Keysym& key);
     int ReleasedCode(const SDL_Keysym& key);
@@ -67,6 +74,7 @@ private:
     Area windowed_;                 // where the window was before it covered the display
     bool syncedToDisplay_ = false;
     SyncWatch syncWatch_;
+    std::function<void()> overlay_;
     int pollsSinceFrame_ = 0;                                    // input polls since the last Present
     static constexpr int kScancodes = 512;                       // SDL_NUM_SCANCODES
     std::array<std::optional<int>, kScancodes> pressedCodes_{};  // of the keys down, by scancode

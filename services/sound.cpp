@@ -52,6 +52,15 @@ std::shared_ptr<const audio::SoundData> CreateSound(std::string_view path) {
 
 }  // namespace
 
+void HoldAllSound(bool held) {
+    CatchUp();
+    if (AudioSystem) AudioSystem->Hold(held);
+}
+
+void MuteAllSound(bool muted) {
+    if (AudioSystem) AudioSystem->Mute(muted);
+}
+
 int Sound::AppExit() {
     AudioSystem.reset();
     return 0;

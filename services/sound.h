@@ -48,4 +48,11 @@ public:
     float cvolume = 1.0f;                             // own volume factor, 0.0 to 1.0
 };
 
+// Holds every sound and tune where it is while play is paused, and lets them
+// go on after; no entry changes, so play reads the same before and after.
+void HoldAllSound(bool held);
+
+// Silences every sound and tune while they go on (a kept game watched fast).
+void MuteAllSound(bool muted);
+
 }  // namespace services

@@ -89,6 +89,7 @@ HeadlessResult RunHeadless(const HeadlessRun& run) {
     config.startMs = run.seed;
     config.frameLimit = run.frameLimit;
     config.onFrame = run.onFrame;
+    config.onPicture = run.onPicture;
     config.draw = run.draw;
     config.sound = run.sound;
     config.captures.insert(run.captures.begin(), run.captures.end());

@@ -3,6 +3,7 @@
 // subsystem use RunHeadless; the snatchkin-headless tool wraps it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,6 +38,9 @@ struct HeadlessRun {
     // Called after every shown frame with its number (0 the first), before the
     // frame limit stops the run; a test sets up a state of play through it.
     std::function<void(int frame)> onFrame;
+    // Called with every frame shown, its picture and the virtual time it was
+    // shown at (milliseconds), before onFrame.
+    std::function<void(int frame, std::int64_t ms, const platform::Pixels& picture)> onPicture;
 };
 
 struct HeadlessResult {

@@ -20,6 +20,7 @@
 #include "shell/hud.h"
 #include "shell/level_complete.h"
 #include "shell/life_lost.h"
+#include "shell/pause.h"
 #include "shell/run_keeping.h"
 #include "shell/sound_cues.h"
 #include "world/game_progress.h"
@@ -41,6 +42,7 @@ void StartGame() {
     actors::CartKeyDelay = 60;
     world::LevelJinglePlayed = 0;
     actors::SetupLevel(1);
+    platform::FocusLost();  // a loss in the menus pauses no game
 }
 
 // Escape asks whether to leave. Only a game still in play asks: answering no
@@ -79,7 +81,8 @@ void PlayOneFrame() {
     platform::ShowFrame();
 }
 
-// Quit (5) and game over (6, 7) end the game; so does the window's close request.
+// Quit (5) and game over (6, 7) end the game; so does the window's close
+// request, also when it comes during a pause.
 bool GameEnded() { return world::GameState >= world::kQuitToMenu || platform::CloseRequested(); }
 
 }  // namespace
@@ -90,7 +93,7 @@ void PlayGame() {
     try {
         do {
             PlayOneFrame();
-        } while (!GameEnded());
+        } while (!GameEnded() && PauseWhenAsked());
     } catch (const platform::ProgramEnd&) {
         // A stop signal ends a game still in play as quitting does
         // (platform::StopSignal tells which); then the program ends.

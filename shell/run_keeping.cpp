@@ -56,7 +56,10 @@ void AddEvents(const platform::ScriptStep& step, std::vector<runs::InputEvent>& 
         case Action::Close:
             events.push_back({Kind::Close, 0});
             break;
+        // Lost or gained, the keys are cleared alike; only the pause tells
+        // them apart, and a replay leaves the pauses out.
         case Action::Focus:
+        case Action::Unfocus:
             events.push_back({Kind::Focus, 0});
             break;
     }
@@ -102,7 +105,8 @@ public:
         if (file_) std::fclose(file_);
     }
 
-    void FrameShown() override { ++frames_; }
+    void FrameShown() override { frames_ += held_ ? 0 : 1; }
+    void Hold(bool held) { held_ = held; }
     void StepsTaken(std::span<const platform::ScriptStep> steps, bool inWait) override {
         runs::InputGroup group{inWait, frames_, {}};
         for (const platform::ScriptStep& step : steps) AddEvents(step, group.events);
@@ -125,6 +129,7 @@ private:
     std::FILE* file_;
     runs::RunWriter writer_;
     std::int64_t frames_ = 0;
+    bool held_ = false;
     std::int64_t personalBest_;
 };
 
@@ -238,6 +243,10 @@ void CloseKeptRun() {
         keeping.last = keeping.where == Keeping::Where::Folder ? FileFinishedRun(*keeping.run, result)
                                                                : keeping.run->Path();
     keeping.run.reset();
+}
+
+void HoldKeptRun(bool held) {
+    if (TheKeeping().run) TheKeeping().run->Hold(held);
 }
 
 std::optional<fs::path> LastKeptRun() { return TheKeeping().last; }

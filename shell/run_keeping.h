@@ -27,6 +27,11 @@ void KeepNoRuns();
 void OpenKeptRun();
 void CloseKeptRun();
 
+// The pause's frames are no frames of the game: while the pause holds the
+// kept run, the frames shown are not counted, and the input taken comes with
+// the frame of play after the pause, where a replay without the pause takes it.
+void HoldKeptRun(bool held);
+
 // Where the last game that ended was kept (its final name), or nothing when
 // it was not kept whole: what an exchange with the score server sends.
 std::optional<std::filesystem::path> LastKeptRun();

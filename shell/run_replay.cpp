@@ -10,6 +10,7 @@
 
 #include "services/settings_values.h"
 #include "shell/headless_run.h"
+#include "shell/pause.h"
 #include "shell/play_game.h"
 #include "shell/run_state.h"
 #include "shell/startup.h"
@@ -136,6 +137,7 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
         services::PlayerName = header.playerName;
         ApplyStartState(header.start);
         playing = true;
+        const PausesLeftOut asPlayed;
         PlayGame();
     };
     HeadlessResult result = RunHeadless(replay);

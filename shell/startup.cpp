@@ -174,6 +174,8 @@ void StartUpForRun() {
         if (step.run != services::LoadSettings && step.run != PrepareOnlineLibrary) step.run();
 }
 
+std::span<const Step> ShutDownWithoutSaving() { return ShutDownSteps().subspan(kShutDownAfterFailure); }
+
 std::string WindowCaption() { return "Snatchkin: The Yule Caper - v" + std::string(services::GameVersion); }
 
 int RunProgram() {
@@ -185,7 +187,7 @@ int RunProgram() {
         // EndProgram from anywhere ends the program as leaving the menu does.
     } catch (const platform::FatalError& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
-        Run(ShutDownSteps().subspan(kShutDownAfterFailure));
+        Run(ShutDownWithoutSaving());
         return 1;
     }
     Run(kShutDown);

@@ -38,4 +38,8 @@ std::string WindowCaption();
 // steps that need no settings.
 int RunProgram();
 
+// The shut-down steps that write nothing: after a failed start-up, and after
+// watching a kept game.
+std::span<const Step> ShutDownWithoutSaving();
+
 }  // namespace shell

@@ -7,14 +7,19 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/input_script.h"
+#include "platform/screen.h"
+#include "services/sound_state.h"
 #include "shell/headless_run.h"
+#include "tools/video/video_writer.h"
 
 namespace {
 
@@ -31,6 +36,9 @@ constexpr const char* kUsage =
     "  --no-draw         draw nothing: the same play and dump, at the cost of the\n"
     "                    logic alone (no frames to capture)\n"
     "  --no-sound        mix no sound, only time it: the same play and dump\n"
+    "  --video FILE      also write the run as a 60 fps video with its sound (MP4,\n"
+    "                    H.264 and AAC, through the ffmpeg program)\n"
+    "  --video-scale N   the video's picture at 1 or 2 times the game's size (1)\n"
     "  -h, --help        this text\n";
 
 // A refusal is one line on standard error; the exit status says a bad option
@@ -92,7 +100,8 @@ std::string FramesText(int frames) { return std::to_string(frames) + (frames == 
 
 struct Options {
     shell::HeadlessRun run;
-    std::string scriptPath, dumpPath, captureList;
+    std::string scriptPath, dumpPath, captureList, videoPath;
+    int videoScale = 1;
 };
 
 // Reads one option and its value; the refusal when the option is unknown or
@@ -102,6 +111,10 @@ std::string ReadOption(const std::string& option, const std::string& value, Opti
     const std::string badValue = "bad value for " + option + ": " + value;
     if (option == "--seed") return ReadNumber(value, run.seed) ? "" : badValue;
     if (option == "--frames") return ReadNumber(value, run.frameLimit) && run.frameLimit > 0 ? "" : badValue;
+    if (option == "--video-scale")
+        return ReadNumber(value, options.videoScale) && (options.videoScale == 1 || options.videoScale == 2)
+                   ? ""
+                   : badValue;
     if (option == "--script")
         options.scriptPath = value;
     else if (option == "--dir")
@@ -114,6 +127,8 @@ std::string ReadOption(const std::string& option, const std::string& value, Opti
         options.dumpPath = value;
     else if (option == "--run")
         run.runPath = value;
+    else if (option == "--video")
+        options.videoPath = value;
     else
         return "unknown option " + option;
     return "";
@@ -137,6 +152,24 @@ std::string CheckFiles(Options& options) {
         if (std::string reason = FolderProblem(folder); !reason.empty())
             return std::string("cannot use ") + option + " " + folder + ": " + reason;
     return "";
+}
+
+// Every frame shown goes to the video, and the mix up to its time: the game
+// mixes only as far as its latest sound call, and the video needs it all.
+// A line on standard error for every ten seconds of video.
+void FilmRun(shell::HeadlessRun& run, video::VideoWriter& writer) {
+    run.onPicture = [&writer, tapped = false](int, std::int64_t ms, const platform::Pixels& picture) mutable {
+        writer.Frame(ms, picture);
+        auto& audio = services::AudioSystem;
+        if (audio && !std::exchange(tapped, true))
+            audio->TapMix([&writer, &audio](std::int64_t at, const float* stereo, int frames) {
+                writer.Sound(*audio->ClockStartMs(), at, stereo, frames);
+            });
+        if (audio) audio->FollowClock(ms);
+        constexpr int kReportEvery = 600;
+        if (writer.FramesWritten() % kReportEvery == 0 && writer.FramesWritten() > 0)
+            std::cerr << "snatchkin-headless: video at " << writer.FramesWritten() / 60 << " s\n";
+    };
 }
 
 }  // namespace
@@ -163,16 +196,33 @@ int main(int argc, char** argv) {
     }
     if (!ReadFrameList(options.captureList, run.frameLimit, run.captures))
         return RefuseUsage("bad value for --capture: " + options.captureList);
-    if (!run.draw && !run.captures.empty())
-        return RefuseUsage("--capture needs drawing: leave out --no-draw");
+    if (!run.draw && (!run.captures.empty() || !options.videoPath.empty()))
+        return RefuseUsage("--capture and --video need drawing: leave out --no-draw");
+    if (!run.sound && !options.videoPath.empty()) return RefuseUsage("--video needs the sound: leave out --no-sound");
     // Everything that can be refused is refused before the run, not after it.
     if (std::string refusal = CheckFiles(options); !refusal.empty()) return Refuse(refusal);
     FileHandle dump(options.dumpPath.empty() ? nullptr : std::fopen(options.dumpPath.c_str(), "wb"));
     if (!options.dumpPath.empty() && !dump)
         return Refuse("cannot write dump " + options.dumpPath + ": " + std::strerror(errno));
 
+    std::optional<video::VideoWriter> writer;
+    try {
+        if (!options.videoPath.empty())
+            writer.emplace(options.videoPath, platform::kScreenWidth, platform::kScreenHeight,
+                           options.videoScale);
+    } catch (const std::runtime_error& e) {
+        return Refuse(std::string("cannot make the video: ") + e.what(), 1);
+    }
+    if (writer) FilmRun(run, *writer);
+
     shell::HeadlessResult result = shell::RunHeadless(run);
     std::cerr << "snatchkin-headless: " << result.message << " (" << FramesText(result.frames) << " shown)\n";
+    if (writer) {
+        if (std::string problem = writer->Finish(); !problem.empty())
+            return Refuse("cannot make the video: " + problem, 1);
+        std::cerr << "snatchkin-headless: wrote " << options.videoPath << " ("
+                  << writer->FramesWritten() / 60.0 << " s)\n";
+    }
     if (!dump) {
         std::cout << result.dump;
         return result.ExitCode();

@@ -33,6 +33,8 @@ void AudioEngine::SetVolume(Channel channel, float volume) {
 void AudioEngine::SetPaused(Channel channel, bool paused) { mixer_->SetPaused(channel, paused); }
 void AudioEngine::Stop(Channel channel) { mixer_->Stop(channel); }
 bool AudioEngine::IsPlaying(Channel channel) const { return mixer_->IsPlaying(channel); }
+void AudioEngine::Hold(bool held) { mixer_->Hold(held); }
+void AudioEngine::Mute(bool muted) { mixer_->Mute(muted); }
 int AudioEngine::OutputRate() const { return kOutputRate; }
 bool AudioEngine::HasDevice() const { return device_ && device_->IsSoundCard(); }
 
@@ -58,6 +60,7 @@ void AudioEngine::FollowClock(std::int64_t nowMs) {
     while (framesMixed_ < due) {
         int frames = static_cast<int>(std::min<std::int64_t>(kChunk, due - framesMixed_));
         mixer_->MixInto(scratch, frames);
+        if (tap_) tap_(framesMixed_, scratch, frames);
         framesMixed_ += frames;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,10 @@ public:
     // True from the start until the sound ends by itself or is stopped
     // (a paused channel still counts as playing).
     bool IsPlaying(Channel channel) const;
+    // Holds every voice where it is, or lets them go on (Mixer::Hold).
+    void Hold(bool held);
+    // Silences the output while every voice goes on (Mixer::Mute).
+    void Mute(bool muted);
 
     int OutputRate() const;
     // True when a sound card plays the mix.
@@ -61,6 +66,12 @@ public:
     // end when their time is up.
     bool FollowsClock() const { return followsClock_; }
     void FollowClock(std::int64_t nowMs);
+    // What FollowClock mixes, handed on in order instead of dropped (a video
+    // of the run): `at` counts the stereo frames since the clock's start.
+    using MixTap = std::function<void(std::int64_t at, const float* stereo, int frames)>;
+    void TapMix(MixTap tap) { tap_ = std::move(tap); }
+    // The game's time of the mix's first frame; nothing before the first FollowClock.
+    std::optional<std::int64_t> ClockStartMs() const { return clockStartMs_; }
 
 private:
     std::unique_ptr<Mixer> mixer_;
@@ -69,6 +80,7 @@ private:
     bool makesSamples_ = true;
     std::optional<std::int64_t> clockStartMs_;
     std::int64_t framesMixed_ = 0;
+    MixTap tap_;
 };
 
 }  // namespace services::audio

@@ -58,6 +58,9 @@ void Mixer::SetPaused(Channel channel, bool paused) {
     if (Valid(channel)) Send({Op::Pause, channel.index, channel.generation, nullptr, paused, 0.0f});
 }
 
+void Mixer::Hold(bool held) { Send({Op::Hold, 0, 0, nullptr, held, 0.0f}); }
+void Mixer::Mute(bool muted) { Send({Op::Mute, 0, 0, nullptr, muted, 0.0f}); }
+
 void Mixer::Stop(Channel channel) {
     if (!Valid(channel)) return;
     issued_[channel.index].stopped = true;
@@ -91,6 +94,10 @@ void Mixer::FadeOut(std::size_t index) {
 }
 
 void Mixer::Apply(const Command& c) {
+    if (c.op == Op::Hold || c.op == Op::Mute) {
+        (c.op == Op::Hold ? held_ : muted_) = c.flag;
+        return;
+    }
     Voice& v = voices_[c.index];
     if (c.op == Op::Start) {
         FadeOut(c.index);
@@ -181,10 +188,11 @@ void Mixer::MixInto(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     for (std::size_t i = 0; i < voices_.size(); ++i) {
         Voice& v = voices_[i];
-        if (v.decoder && !v.paused) MixVoice(v, static_cast<int>(i), out, frames);
+        if (v.decoder && !v.paused && !held_) MixVoice(v, static_cast<int>(i), out, frames);
         if (tails_[i].decoder) MixTail(tails_[i], out, frames);
     }
     Limit(out, frames);
+    if (muted_) std::fill(out, out + 2 * frames, 0.0f);
 }
 
 namespace {
@@ -221,7 +229,7 @@ void Mixer::Advance(std::int64_t frames) {
     for (std::size_t i = 0; i < voices_.size(); ++i) {
         Retire(tails_[i]);  // a fading tail is heard by nobody
         Voice& v = voices_[i];
-        if (!v.decoder || v.paused || SkipVoice(v, frames)) continue;
+        if (!v.decoder || v.paused || held_ || SkipVoice(v, frames)) continue;
         ended_[i].store(v.generation, std::memory_order_release);
         Retire(v);
     }

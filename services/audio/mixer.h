@@ -39,6 +39,11 @@ public:
     void SetPaused(Channel channel, bool paused);
     void Stop(Channel channel);
     bool IsPlaying(Channel channel) const;
+    // Holds every voice where it is (the game's pause), or lets them all go
+    // on; a voice's own pause stays as it was.
+    void Hold(bool held);
+    // Silences the output while every voice goes on (watching fast).
+    void Mute(bool muted);
 
     // Mixing thread: the next `frames` interleaved stereo frames.
     void MixInto(float* out, int frames);
@@ -49,7 +54,7 @@ public:
     void Advance(std::int64_t frames);
 
 private:
-    enum class Op : std::uint8_t { Start, Stop, Volume, Pause };
+    enum class Op : std::uint8_t { Start, Stop, Volume, Pause, Hold, Mute };
     struct Command {
         Op op = Op::Stop;
         int index = 0;
@@ -98,6 +103,8 @@ private:
     SpscQueue<Command, kQueueSize> commands_;
     SpscQueue<Decoder*, kQueueSize * 2> retired_;
     double limit_ = 1.0;  // the limiter's gain, mixing thread only
+    bool held_ = false;   // mixing thread only
+    bool muted_ = false;  // mixing thread only
 };
 
 }  // namespace services::audio

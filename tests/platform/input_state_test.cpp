@@ -46,7 +46,7 @@ TEST(InputState, ClearKeysAndFocusChangesAlsoClearButtons) {
     EXPECT_EQ(in.TakeClicks(1), 0);
     in.KeyPressed(13, false);
     in.ButtonPressed(1);
-    in.FocusChanged();
+    in.FocusChanged(false);
     EXPECT_FALSE(in.IsDown(13));
     EXPECT_EQ(in.TakeHits(13), 0);
     EXPECT_EQ(in.TakeClicks(1), 0);
@@ -113,7 +113,7 @@ TEST(InputState, AnAltHeldThroughClearKeysStillMakesEnterASwitch) {
 TEST(InputState, AnAltLetGoOfWithoutFocusDoesNotTurnEnterIntoASwitch) {
     platform::InputState in;
     in.KeyPressed(kLeftAlt, false);
-    in.FocusChanged();  // released in another window: no release comes
+    in.FocusChanged(false);  // released in another window: no release comes
     in.KeyPressed(kEnter, false);
     EXPECT_EQ(in.TakeHits(kEnter), 1);
     EXPECT_EQ(in.TakeFullScreenSwitches(), 0);

@@ -170,7 +170,7 @@ TEST_F(Recording, AltEnterIsRecordedAsKeysAndAnAltUpBeforeAClearStaysUp) {
     using platform::kKeyEnter, platform::kKeyLeftAlt;
     const std::pair<const char*, ScheduledInput::Event> altGoes[] = {
         {"Alt let go of", Release(kKeyLeftAlt)},
-        {"focus lost", [](InputEvents& in) { in.FocusChanged(); }},
+        {"focus lost", [](InputEvents& in) { in.FocusChanged(false); }},
     };
     for (const auto& [what, event] : altGoes) {
         SCOPED_TRACE(what);

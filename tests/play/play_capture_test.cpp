@@ -85,6 +85,8 @@ TEST(PlayCapture, ThePlayScreenAndEveryDialog) {
          [] { return actors::LevelDone == 1 && world::Level == 1 && world::LevelJinglePlayed == 1; }},
         // The frame shown once Escape is read in frame 3.
         {"quit_dialog", "at 3 tap Escape\nafter 1 tap N\n", [](int) {}, {}, 3},
+        // Paused after frame 3: the panel over the last frame of play.
+        {"paused", "at 3 tap P\nafter 5 tap P\n", [](int) {}, {}, 5, false},
         // Two seconds in: the elves walk their paths, the minecarts roll.
         {"play_elves_and_carts", "", [](int) {}, {}, 120, false},
     };

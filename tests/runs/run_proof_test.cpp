@@ -176,3 +176,31 @@ TEST_F(KeptRuns, AChangedRunIsRefused) {
 }
 
 }  // namespace
+
+// A paused game is kept without its pauses: its run claims what the same
+// game played without them claims, and proves.
+TEST_F(KeptRuns, APausedGameIsKeptAsTheSameGameUnpaused) {
+    const auto keep = [&](const std::string& lines, const std::string& name) {
+        shell::HeadlessRun run;
+        run.seed = 7;
+        run.script = std::string(kKeptLevelStart) + "after 30 press Right\n" + lines + "after 60 tap Escape\nafter 5 tap Y\n";
+        run.frameLimit = 3000;
+        run.draw = false;
+        run.runPath = (folder / name).string();
+        EXPECT_EQ(shell::RunHeadless(run).ExitCode(), 0);
+        return DecodeFile(run.runPath);
+    };
+    const runs::Run unpaused = keep("after 40 release Right\n", "unpaused.skrun");
+    ASSERT_TRUE(unpaused.result);
+    for (const char* pause : {"tap P", "unfocus"}) {
+        SCOPED_TRACE(pause);
+        // Right is let go of in the pause, which lasts 40 frames.
+        const runs::Run paused =
+            keep(std::string("after 40 ") + pause + "\nafter 20 release Right\nafter 20 tap Pause\n", "paused.skrun");
+        ASSERT_TRUE(paused.result);
+        EXPECT_TRUE(*paused.result == *unpaused.result) << paused.result->frames << " frames against "
+                                                        << unpaused.result->frames;
+        const shell::RunProof proof = shell::ProveRun(paused);
+        EXPECT_TRUE(proof.ok) << proof.reason;
+    }
+}

@@ -72,11 +72,14 @@ std::string PlayersSettings() {
 }
 
 // The player's game: Alt+Enter to the full screen, PLAY, Normal, past the
-// story, D held a moment, Escape and Y back to the menu, Escape and Y out of
-// the game. The pauses let each screen come up.
+// story, D held a moment, the game paused with P and D let go of in the
+// pause, P to play on, Escape and Y back to the menu, Escape and Y out of
+// the game. The sleeps let each screen come up.
 constexpr const char* kKeys =
     "sleep 2 key alt+Return sleep 1 key Return sleep 0.6 key Return sleep 0.6 key space sleep 1 "
-    "keydown d sleep 0.5 keyup d sleep 0.4 key Escape sleep 0.6 key y sleep 1 key Escape sleep 0.6 key y";
+    "keydown d sleep 0.5 key p sleep 0.4 keyup d sleep 0.4 key p sleep 0.4 key Escape sleep 0.6 key y sleep "
+    "1 "
+    "key Escape sleep 0.6 key y";
 
 TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";

@@ -134,6 +134,34 @@ TEST_F(MixerTest, VolumePauseAndStopApplyToARunningStream) {
     EXPECT_EQ(Peak(Mix(1000), 2 * kFadeFrames), 0.0f);
 }
 
+// The game's pause holds the whole mix: every voice goes on where it stood,
+// and a voice paused before stays paused after.
+TEST_F(MixerTest, HoldKeepsEveryVoiceWhereItIsAndLeavesItsOwnPause) {
+    auto ref = Reference("snd\\Music2ingame2-loop.ogg");
+    auto tune = engine.Play(27, Load("snd\\Music2ingame2-loop.ogg"), true, 1.0f);
+    auto blip = engine.Play(2, Load("snd\\BlipSND.ogg"), false, 1.0f);
+    engine.SetPaused(*blip, true);
+    Mix(20000);
+    engine.Hold(true);
+    EXPECT_EQ(Peak(Mix(30000)), 0.0f);
+    EXPECT_TRUE(engine.IsPlaying(*tune));
+    engine.Hold(false);
+    auto after = Mix(1000);
+    for (int i = 0; i < 1000; ++i) ASSERT_NEAR(after[2 * i], ref.left[20000 + i], 1e-6) << "frame " << i;
+}
+
+// Muted, the voices go on unheard: the tune is further on when heard again.
+TEST_F(MixerTest, MuteSilencesTheOutputWhileTheVoicesGoOn) {
+    auto ref = Reference("snd\\Music2ingame2-loop.ogg");
+    engine.Play(27, Load("snd\\Music2ingame2-loop.ogg"), true, 1.0f);
+    Mix(20000);
+    engine.Mute(true);
+    EXPECT_EQ(Peak(Mix(30000)), 0.0f);
+    engine.Mute(false);
+    auto after = Mix(1000);
+    for (int i = 0; i < 1000; ++i) ASSERT_NEAR(after[2 * i], ref.left[50000 + i], 1e-6) << "frame " << i;
+}
+
 // A stop in the middle of a loud passage would click if it cut the wave; the
 // sound goes down to silence over a few milliseconds instead.
 TEST_F(MixerTest, StopFadesOutInsteadOfCutting) {

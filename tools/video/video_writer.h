@@ -1,0 +1,58 @@
+// A video of a headless run, made by Debian's ffmpeg program: every frame the
+// run shows, at 60 frames per second in step with its virtual clock (a wait
+// that draws no frames holds the last picture, as the window would), and the
+// mix the game made along that clock. The pictures go to ffmpeg through a
+// pipe as they come; the sound, known only to the end, goes to a scratch file
+// that a second ffmpeg adds when the run is over.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/png_codec.h"
+
+namespace video {
+
+class VideoWriter {
+public:
+    // Starts the encoder for a video at `scale` (1 or 2) times the picture's
+    // size; throws std::runtime_error saying why it cannot.
+    VideoWriter(std::filesystem::path output, int width, int height, int scale);
+    ~VideoWriter();
+    VideoWriter(const VideoWriter&) = delete;
+    VideoWriter& operator=(const VideoWriter&) = delete;
+
+    // A frame the run shows from `ms` (virtual) on.
+    void Frame(std::int64_t ms, const platform::Pixels& picture);
+    // The mix: `frames` stereo frames, the first `at` frames after the
+    // mix's clock started at `startMs`. What comes before the first frame
+    // shown is left out.
+    void Sound(std::int64_t startMs, std::int64_t at, const float* stereo, int frames);
+    // Ends the video (the last picture held one frame); empty, or why it failed.
+    std::string Finish();
+    // Frames of video written so far.
+    std::int64_t FramesWritten() const { return slots_; }
+
+private:
+    void Emit();
+    void Abandon();
+
+    std::filesystem::path output_, scratch_;
+    int width_, height_;
+    pid_t encoder_ = -1;
+    std::FILE* pipe_ = nullptr;
+    std::FILE* sound_ = nullptr;
+    bool failed_ = false;
+    bool started_ = false;
+    std::int64_t firstMs_ = 0;            // when the first frame was shown
+    std::int64_t slots_ = 0;              // video frames written
+    std::vector<unsigned char> current_;  // the picture on screen, RGB
+    std::int64_t soundFrames_ = 0;        // sound frames written, from the first picture's time on
+};
+
+}  // namespace video
