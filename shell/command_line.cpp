@@ -18,6 +18,10 @@ void PrintHelp(std::ostream& out) {
            "  --version       the game's version\n"
            "  --record FILE   play, and write the game to FILE as a script for\n"
            "                  snatchkin-headless (and its settings to FILE.settings.dat)\n"
+           "  --replay RUN [--at FRAME]\n"
+           "                  watch a kept game (a .skrun file, or best or last of the\n"
+           "                  runs folder) from its start or paused at FRAME: Space\n"
+           "                  pauses, Right held plays 8 times as fast, Escape leaves\n"
            "Settings: "
         << (SettingsFolder() / services::kSettingsPath).string() << "\n";
 }

@@ -3,11 +3,13 @@
 // `--record FILE` also writes the game's seed and input to FILE as a script
 // for snatchkin-headless, and the settings file it starts from to
 // FILE.settings.dat.
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -21,6 +23,7 @@
 #include "shell/run_keeping.h"
 #include "shell/settings_folder.h"
 #include "shell/startup.h"
+#include "shell/watch_run.h"
 
 namespace {
 
@@ -55,6 +58,26 @@ int RunRecorded(const std::string& path) {
     return 1;
 }
 
+// --replay RUN [--at FRAME]: watching writes nothing, so it enters no folder.
+int Watch(std::span<const std::string_view> arguments) {
+    int at = 0;
+    const bool seeks = arguments.size() == 4 && arguments[2] == "--at";
+    if ((arguments.size() != 2 && !seeks) ||
+        (seeks && (std::from_chars(arguments[3].data(), arguments[3].data() + arguments[3].size(), at).ptr !=
+                       arguments[3].data() + arguments[3].size() ||
+                   at < 0))) {
+        std::cerr << "snatchkin: --replay takes a run and, after --at, a frame (--help lists the options)\n";
+        return 2;
+    }
+    std::string problem;
+    const std::optional<fs::path> file = shell::ReplayFile(arguments[1], problem);
+    if (!file) {
+        std::cerr << "snatchkin: " << problem << "\n";
+        return 1;
+    }
+    return shell::WatchRun(*file, at);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +88,7 @@ int main(int argc, char** argv) {
         recording = fs::absolute(arguments[1]).string();
         arguments.clear();
     }
+    if (arguments.size() >= 2 && arguments[0] == "--replay") return Watch(arguments);
     if (auto status = shell::AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
     shell::EnterSettingsFolder();
     std::error_code noFolder;  // then "runs" stays relative to wherever the game runs

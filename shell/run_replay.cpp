@@ -100,6 +100,17 @@ platform::InputScript RunInputScript(const runs::Run& run) {
     return script;
 }
 
+bool PlayKeptGame(const runs::RunHeader& header, const std::function<void()>& beforePlay) {
+    StartUpForRun();
+    if (PlayFingerprint() != header.fingerprint) return false;
+    services::PlayerName = header.playerName;
+    ApplyStartState(header.start);
+    if (beforePlay) beforePlay();
+    const PausesLeftOut asPlayed;
+    PlayGame();
+    return true;
+}
+
 RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
     RunProof proof;
     const runs::RunHeader& header = run.header;
@@ -128,18 +139,7 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
     bool playing = false;
     std::int64_t frames = 0;
     replay.onFrame = [&](int) { frames += playing ? 1 : 0; };
-    replay.program = [&] {
-        StartUpForRun();
-        if (PlayFingerprint() != header.fingerprint) {
-            otherFingerprint = true;
-            return;
-        }
-        services::PlayerName = header.playerName;
-        ApplyStartState(header.start);
-        playing = true;
-        const PausesLeftOut asPlayed;
-        PlayGame();
-    };
+    replay.program = [&] { otherFingerprint = !PlayKeptGame(header, [&] { playing = true; }); };
     HeadlessResult result = RunHeadless(replay);
     proof.played = CurrentResult(frames, result.dump);
     if (otherFingerprint) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/input_script.h"
@@ -22,6 +23,13 @@ struct RunProof {
 
 // The run's input as the headless back end's steps, taken by the same rules.
 platform::InputScript RunInputScript(const services::runs::Run& run);
+
+// Plays the kept game as it was played, on the current back end: the
+// start-up a run is played after, its start state, `beforePlay`, then the
+// game with its pauses left out (its input comes from the back end). False,
+// with nothing played, when this build plays on other tables, masks or
+// pictures than the game was played on.
+bool PlayKeptGame(const services::runs::RunHeader& header, const std::function<void()>& beforePlay = {});
 
 RunProof ProveRun(const services::runs::Run& run, std::int64_t maxFrames = kDefaultMaxRunFrames);
 

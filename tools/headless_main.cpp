@@ -1,5 +1,6 @@
 // snatchkin-headless: runs the game without a window on a virtual clock with
 // scripted input, writes chosen frames as PNG and the state dump at the end.
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -16,9 +17,12 @@
 #include <vector>
 
 #include "platform/input_script.h"
+#include "platform/platform.h"
 #include "platform/screen.h"
+#include "services/runs/run_format.h"
 #include "services/sound_state.h"
 #include "shell/headless_run.h"
+#include "shell/run_replay.h"
 #include "tools/video/video_writer.h"
 
 namespace {
@@ -36,6 +40,8 @@ constexpr const char* kUsage =
     "  --no-draw         draw nothing: the same play and dump, at the cost of the\n"
     "                    logic alone (no frames to capture)\n"
     "  --no-sound        mix no sound, only time it: the same play and dump\n"
+    "  --replay RUN      play a kept game (.skrun) instead of the program, from its\n"
+    "                    first frame (0) to its end, for --capture, --video, --dump\n"
     "  --video FILE      also write the run as a 60 fps video with its sound (MP4,\n"
     "                    H.264 and AAC, through the ffmpeg program)\n"
     "  --video-scale N   the video's picture at 1 or 2 times the game's size (1)\n"
@@ -100,7 +106,8 @@ std::string FramesText(int frames) { return std::to_string(frames) + (frames == 
 
 struct Options {
     shell::HeadlessRun run;
-    std::string scriptPath, dumpPath, captureList, videoPath;
+    std::string scriptPath, dumpPath, captureList, videoPath, replayPath;
+    bool framesGiven = false;
     int videoScale = 1;
 };
 
@@ -110,7 +117,10 @@ std::string ReadOption(const std::string& option, const std::string& value, Opti
     shell::HeadlessRun& run = options.run;
     const std::string badValue = "bad value for " + option + ": " + value;
     if (option == "--seed") return ReadNumber(value, run.seed) ? "" : badValue;
-    if (option == "--frames") return ReadNumber(value, run.frameLimit) && run.frameLimit > 0 ? "" : badValue;
+    if (option == "--frames") {
+        options.framesGiven = true;
+        return ReadNumber(value, run.frameLimit) && run.frameLimit > 0 ? "" : badValue;
+    }
     if (option == "--video-scale")
         return ReadNumber(value, options.videoScale) && (options.videoScale == 1 || options.videoScale == 2)
                    ? ""
@@ -129,6 +139,8 @@ std::string ReadOption(const std::string& option, const std::string& value, Opti
         run.runPath = value;
     else if (option == "--video")
         options.videoPath = value;
+    else if (option == "--replay")
+        options.replayPath = value;
     else
         return "unknown option " + option;
     return "";
@@ -144,6 +156,29 @@ std::string CheckFiles(Options& options) {
         platform::InputScript parsed;
         if (std::string error; !platform::ParseInputScript(run.script, parsed, error))
             return options.scriptPath + ": " + error;
+    }
+    if (!options.replayPath.empty()) {
+        if (!options.scriptPath.empty() || !run.runPath.empty())
+            return "--replay takes no --script and no --run";
+        std::string bytes;
+        if (std::string reason = ReadWholeFile(options.replayPath, bytes); !reason.empty())
+            return "cannot read run " + options.replayPath + ": " + reason;
+        services::runs::Decoded decoded = services::runs::DecodeRun(bytes, shell::kDefaultMaxRunFrames);
+        if (decoded.problem != services::runs::Decoded::Problem::None)
+            return options.replayPath + ": " + decoded.reason;
+        const services::runs::Run& kept = decoded.run;
+        run.steps = shell::RunInputScript(kept);
+        run.program = [header = kept.header, path = options.replayPath] {
+            if (!shell::PlayKeptGame(header))
+                throw platform::FatalError(
+                    path + " was played on other tables, masks or pictures than this build's");
+        };
+        // To the game's end, and a second more to show it.
+        const std::int64_t end = kept.result          ? kept.result->frames
+                                 : kept.input.empty() ? 0
+                                                      : kept.input.back().frame;
+        if (!options.framesGiven)
+            run.frameLimit = static_cast<int>(std::min<std::int64_t>(end + 60, 1 << 30));
     }
     const std::string runFolder =
         run.runPath.empty() ? "." : std::filesystem::absolute(run.runPath).parent_path().string();

@@ -183,7 +183,9 @@ TEST_F(KeptRuns, APausedGameIsKeptAsTheSameGameUnpaused) {
     const auto keep = [&](const std::string& lines, const std::string& name) {
         shell::HeadlessRun run;
         run.seed = 7;
-        run.script = std::string(kKeptLevelStart) + "after 30 press Right\n" + lines + "after 60 tap Escape\nafter 5 tap Y\n";
+        run.script = kKeptLevelStart;
+        run.script += "after 30 press Right\n" + lines;
+        run.script += "after 60 tap Escape\nafter 5 tap Y\n";
         run.frameLimit = 3000;
         run.draw = false;
         run.runPath = (folder / name).string();
@@ -195,8 +197,8 @@ TEST_F(KeptRuns, APausedGameIsKeptAsTheSameGameUnpaused) {
     for (const char* pause : {"tap P", "unfocus"}) {
         SCOPED_TRACE(pause);
         // Right is let go of in the pause, which lasts 40 frames.
-        const runs::Run paused =
-            keep(std::string("after 40 ") + pause + "\nafter 20 release Right\nafter 20 tap Pause\n", "paused.skrun");
+        const runs::Run paused = keep(
+            std::string("after 40 ") + pause + "\nafter 20 release Right\nafter 20 tap 19\n", "paused.skrun");
         ASSERT_TRUE(paused.result);
         EXPECT_TRUE(*paused.result == *unpaused.result) << paused.result->frames << " frames against "
                                                         << unpaused.result->frames;

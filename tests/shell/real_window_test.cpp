@@ -4,12 +4,16 @@
 // Xvfb or xdotool is missing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "platform/png_codec.h"
 #include "tests/settings/settings_bytes.h"
 #include "tests/shell/x_session.h"
 #include "tests/temp_path.h"
@@ -21,6 +25,21 @@ using namespace x_session;
 
 constexpr const char* kScreen = "1280x1024";
 constexpr auto kPatience = 15s;  // for anything the game or the display has to do
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+platform::Pixels ReadPicture(const fs::path& path) {
+    const std::string bytes = ReadAll(path);
+    platform::Pixels picture;
+    platform::DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, picture);
+    return picture;
+}
+
+// Where the watching says REPLAY: the bottom-left corner.
+constexpr int kReplayLineTop = 736, kReplayLineRight = 320;
 
 class RealWindow : public ::testing::Test {
 protected:
@@ -42,9 +61,11 @@ protected:
         if (!folder_.empty()) fs::remove_all(folder_);
     }
 
-    void StartGame() {
+    void StartGame(const std::vector<std::string>& options = {}) {
+        std::vector<std::string> arguments{SNATCHKIN_GAME};
+        for (const std::string& option : options) arguments.push_back(option);
         // The settings file in the working directory is the one used; nothing reaches the user's folders.
-        game_ = Spawn({SNATCHKIN_GAME}, folder_,
+        game_ = Spawn(arguments, folder_,
                       {{"DISPLAY", display_.name},
                        {"SDL_AUDIODRIVER", "dummy"},
                        {"XDG_DATA_HOME", (folder_ / "data").string()}});
@@ -53,6 +74,14 @@ protected:
     std::string Xdotool(const std::string& arguments) const {
         return x_session::Xdotool(display_.name, arguments);
     }
+    // The window's picture as the display shows it.
+    platform::Pixels WindowPicture(const std::string& window, const fs::path& file) const {
+        const std::string command =
+            "DISPLAY=" + display_.name + " import -window " + window + " png:" + file.string() + " 2>/dev/null";
+        if (std::system(command.c_str()) != 0) return {};
+        return ReadPicture(file);
+    }
+
     std::string SizeBecomes(const std::string& window, const std::string& size) const {
         return x_session::SizeBecomes(display_.name, window, size, kPatience);
     }
@@ -88,6 +117,69 @@ TEST_F(RealWindow, AltEnterSwitchesToAFullScreenCoveringTheDisplayAndBackAndIsNo
     std::ifstream in(folder_ / "settings.dat", std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(bytes.substr(28, 4), settings_test::Integers({1})) << "the full-screen choice is kept";
+}
+
+// A kept game watched in the window: the frame asked for is the headless
+// run's, pixel for pixel but for the REPLAY line in its corner; Space plays
+// on, Right held plays fast to the end; nothing is written.
+TEST_F(RealWindow, AKeptGameWatchedShowsItsFramesAsPlayedAndWritesNothing) {
+    if (!Installed("import")) GTEST_SKIP() << "needs ImageMagick's import";
+    const fs::path kept = testing_support::TempPathForThisTest("kept_game");
+    fs::remove_all(kept);
+    fs::create_directories(kept);
+    fs::copy_file(folder_ / "settings.dat", kept / "settings.dat");
+    // PLAY, Easy, past the story, a walk, and back to the menu.
+    std::ofstream(kept / "game.txt")
+        << "at 10 tap Enter\nafter 5 tap Left\nafter 5 tap Enter\nidle tap Space\n"
+           "after 60 press Right\nafter 40 release Right\nafter 200 tap Escape\n"
+           "after 5 tap Y\n";
+    const std::string headless = std::string(SNATCHKIN_HEADLESS) + " --dir " + kept.string();
+    ASSERT_EQ(std::system((headless + " --script " + (kept / "game.txt").string() + " --frames 700 --run " +
+                           (kept / "game.skrun").string() + " >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    constexpr int kFrame = 150;
+    ASSERT_EQ(std::system((headless + " --replay " + (kept / "game.skrun").string() + " --capture " +
+                           std::to_string(kFrame) + " --capture-dir " + kept.string() + " >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    const std::string settingsBefore = ReadAll(folder_ / "settings.dat");
+
+    StartGame({"--replay", (kept / "game.skrun").string(), "--at", std::to_string(kFrame)});
+    const std::string window = GameWindow(display_.name, kPatience);
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    // Paused at the frame: the same picture twice, not black.
+    platform::Pixels shown, again;
+    for (auto start = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - start < kPatience;) {
+        std::this_thread::sleep_for(300ms);
+        again = WindowPicture(window, kept / "window.png");
+        if (!again.argb.empty() && again.argb == shown.argb && again.At(512, 384) != 0xFF000000u) break;
+        shown = again;
+    }
+    const platform::Pixels played = ReadPicture(kept / ("frame-000" + std::to_string(kFrame) + ".png"));
+    ASSERT_EQ(shown.width, played.width);
+    ASSERT_EQ(shown.height, played.height);
+    int differing = 0, replayLine = 0;
+    for (int y = 0; y < played.height; ++y)
+        for (int x = 0; x < played.width; ++x)
+            if (shown.At(x, y) != played.At(x, y))
+                ++(y >= kReplayLineTop && x < kReplayLineRight ? replayLine : differing);
+    EXPECT_EQ(differing, 0) << "pixels unlike the headless frame " << kFrame;
+    EXPECT_GT(replayLine, 100) << "the REPLAY line";
+
+    Xdotool("mousemove --sync 600 500");  // without a window manager the keyboard follows the pointer
+    Xdotool("key space");
+    Xdotool("keydown Right");
+    const std::optional<int> exitCode = Reaped(game_, 20s);
+    Xdotool("keyup Right");
+    ASSERT_TRUE(exitCode) << "the watching did not end with the game";
+    game_ = -1;
+    EXPECT_EQ(*exitCode, 0);
+    EXPECT_EQ(ReadAll(folder_ / "settings.dat"), settingsBefore);
+    EXPECT_FALSE(fs::exists(folder_ / "runs"));
+    EXPECT_FALSE(fs::exists(folder_ / "data"));
+    fs::remove_all(kept);
 }
 
 }  // namespace
