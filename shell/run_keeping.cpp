@@ -29,9 +29,6 @@ namespace fs = std::filesystem;
 namespace runs = services::runs;
 using Action = platform::ScriptStep::Action;
 
-constexpr std::string_view kExtension = ".skrun";
-constexpr std::string_view kBestName = "best.skrun";
-
 // The events one input step stands for.
 void AddEvents(const platform::ScriptStep& step, std::vector<runs::InputEvent>& events) {
     using Kind = runs::InputEvent::Kind;
@@ -152,9 +149,9 @@ void StopListening() {
 
 // A name not taken yet in the folder: two games may start in one second.
 fs::path FreeName(const fs::path& folder, const std::string& stem) {
-    fs::path path = folder / (stem + std::string(kExtension));
+    fs::path path = folder / (stem + std::string(kRunExtension));
     for (int n = 2; fs::exists(path); ++n)
-        path = folder / (stem + "-" + std::to_string(n) + std::string(kExtension));
+        path = folder / (stem + "-" + std::to_string(n) + std::string(kRunExtension));
     return path;
 }
 
@@ -173,7 +170,7 @@ void RemoveOldRuns(const fs::path& folder) {
     std::error_code error;
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.path().extension() == kExtension && entry.path().filename() != kBestName)
+        if (entry.path().extension() == kRunExtension && entry.path().filename() != kBestRunName)
             kept.push_back(entry.path());
     std::sort(kept.begin(), kept.end());
     for (std::size_t i = 0; i + kRunsKept < kept.size(); ++i) fs::remove(kept[i], error);
@@ -189,7 +186,7 @@ fs::path FileFinishedRun(const KeptRun& run, const runs::RunResult& result) {
     const fs::path named = FreeName(folder, stem);
     std::error_code error;
     fs::rename(run.Path(), named, error);
-    const fs::path best = folder / kBestName;
+    const fs::path best = folder / kBestRunName;
     const std::int64_t toBeat = std::max(run.PersonalBestBefore(), ClaimedScore(best).value_or(0));
     if (error) return run.Path();
     if (result.score > toBeat) fs::copy_file(named, best, fs::copy_options::overwrite_existing, error);

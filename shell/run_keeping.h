@@ -5,8 +5,13 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace shell {
+
+// The names the runs folder holds: every game, and the best one.
+inline constexpr std::string_view kRunExtension = ".skrun";
+inline constexpr std::string_view kBestRunName = "best.skrun";
 
 // The window's way: each game goes to FOLDER as it is played, named by the
 // local date and time it started and, once it ends, its score

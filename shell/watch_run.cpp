@@ -15,6 +15,7 @@
 #include "services/settings_values.h"
 #include "services/sound.h"
 #include "shell/headless_run.h"
+#include "shell/run_keeping.h"
 #include "shell/run_replay.h"
 #include "shell/run_state.h"
 #include "shell/settings_folder.h"
@@ -27,8 +28,6 @@ namespace fs = std::filesystem;
 namespace runs = services::runs;
 using Watching = platform::ViewerBackend::Watching;
 
-constexpr std::string_view kRunExtension = ".skrun";
-constexpr std::string_view kBestRun = "best.skrun";
 
 int Refuse(const fs::path& file, const std::string& reason) {
     std::cerr << "snatchkin: cannot watch " << file.string() << ": " << reason << "\n";
@@ -42,7 +41,7 @@ std::optional<fs::path> NewestRun(const fs::path& folder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         const fs::path& path = entry.path();
-        if (path.extension() != kRunExtension || path.filename() == kBestRun) continue;
+        if (path.extension() != kRunExtension || path.filename() == kBestRunName) continue;
         if (!newest || path.filename() > newest->filename()) newest = path;
     }
     return newest;
@@ -83,7 +82,7 @@ std::string ReadAll(const fs::path& file, std::string& problem) {
 std::optional<fs::path> ReplayFile(std::string_view name, std::string& problem) {
     if (name != "best" && name != "last") return fs::absolute(name);
     const fs::path folder = SettingsFolder() / "runs";
-    std::optional<fs::path> file = name == "best" ? folder / kBestRun : NewestRun(folder);
+    std::optional<fs::path> file = name == "best" ? folder / kBestRunName : NewestRun(folder);
     std::error_code error;
     if (!file || !fs::is_regular_file(*file, error)) {
         problem = "no " + std::string(name == "best" ? "best" : "kept") + " game in " + folder.string();
