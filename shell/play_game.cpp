@@ -94,14 +94,17 @@ void PlayGame() {
         do {
             PlayOneFrame();
         } while (!GameEnded() && PauseWhenAsked());
+        platform::WaitMs(125);
+        platform::ClearKeys();
     } catch (const platform::ProgramEnd&) {
-        // A stop signal ends a game still in play as quitting does
-        // (platform::StopSignal tells which); then the program ends.
-        if (world::GameState == world::kPlaying) world::GameState = world::kQuitToMenu;
+        // A stop signal ends a game still in play as quitting does, and
+        // closes its run as cut off by the signal; then the program ends.
+        // A headless script running out leaves its run unfinished.
+        const bool cutOff = world::GameState == world::kPlaying;
+        if (cutOff) world::GameState = world::kQuitToMenu;
+        if (platform::StopSignal() != 0) CloseKeptRun(cutOff);
         throw;
     }
-    platform::WaitMs(125);
-    platform::ClearKeys();
     PlayEffect(kClickSound);
     CloseKeptRun();
 }

@@ -189,7 +189,8 @@ fs::path FileFinishedRun(const KeptRun& run, const runs::RunResult& result) {
     const fs::path best = folder / kBestRunName;
     const std::int64_t toBeat = std::max(run.PersonalBestBefore(), ClaimedScore(best).value_or(0));
     if (error) return run.Path();
-    if (result.score > toBeat) fs::copy_file(named, best, fs::copy_options::overwrite_existing, error);
+    // best.skrun is a game that proves its score: one cut off by a signal cannot.
+    if (result.score > toBeat && result.end != runs::EndReason::Signal) fs::copy_file(named, best, fs::copy_options::overwrite_existing, error);
     RemoveOldRuns(folder);
     return named;
 }
@@ -229,11 +230,11 @@ void OpenKeptRun() {
     platform::CurrentBackend().Listen(keeping.run.get());
 }
 
-void CloseKeptRun() {
+void CloseKeptRun(bool cutOffBySignal) {
     Keeping& keeping = TheKeeping();
     if (!keeping.run) return;
     platform::CurrentBackend().Listen(nullptr);
-    const runs::RunResult result = CurrentResult(keeping.run->Frames(), platform::DumpState());
+    const runs::RunResult result = CurrentResult(keeping.run->Frames(), platform::DumpState(), cutOffBySignal);
     if (!keeping.run->Close(result))
         std::fprintf(stderr, "snatchkin: cannot write the run %s\n", keeping.run->Path().c_str());
     else

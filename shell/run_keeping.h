@@ -30,7 +30,7 @@ void KeepNoRuns();
 // PlayGame's two ends: before the game is set up, and once it has ended.
 // Nothing happens while no runs are kept.
 void OpenKeptRun();
-void CloseKeptRun();
+void CloseKeptRun(bool cutOffBySignal = false);
 
 // The pause's frames are no frames of the game: while the pause holds the
 // kept run, the frames shown are not counted, and the input taken comes with

@@ -124,6 +124,13 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
         proof.reason = "unfinished: the game was cut off (input up to frame " + std::to_string(last) + ")";
         return proof;
     }
+    // A signal may come in the middle of a frame, so no replay can stop
+    // where that game stopped: its input is kept for watching, not proof.
+    if (run.result->end == runs::EndReason::Signal) {
+        proof.reason = "ended by a signal at frame " + std::to_string(run.result->frames) +
+                       ": a game cut off is not proved";
+        return proof;
+    }
     bool otherFingerprint = false;
     HeadlessRun replay;
     replay.draw = false;

@@ -136,13 +136,14 @@ runs::Digest EndStateHash(std::string_view dump) {
     return hash.Finish();
 }
 
-runs::RunResult CurrentResult(std::int64_t frames, std::string_view dump) {
+runs::RunResult CurrentResult(std::int64_t frames, std::string_view dump, bool cutOffBySignal) {
     runs::RunResult result;
     result.score = world::Score;
     result.level = world::Level;
     result.lives = world::Lives;
     result.frames = frames;
-    result.end = world::GameState == world::kQuitToMenu ? runs::EndReason::Quit
+    result.end = cutOffBySignal                              ? runs::EndReason::Signal
+                 : world::GameState == world::kQuitToMenu ? runs::EndReason::Quit
                  : world::GameState >= world::kGameOver ? runs::EndReason::GameOver
                                                         : runs::EndReason::WindowClosed;
     result.endHash = EndStateHash(dump);

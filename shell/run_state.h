@@ -28,7 +28,8 @@ const services::runs::Digest& PlayFingerprint();
 // the sound mixer or the online table own, and with the generator's state.
 services::runs::Digest EndStateHash(std::string_view dump);
 
-// The result of the game that has just ended.
-services::runs::RunResult CurrentResult(std::int64_t frames, std::string_view dump);
+// The result of the game that has just ended; one cut off by a stop signal
+// in play says so.
+services::runs::RunResult CurrentResult(std::int64_t frames, std::string_view dump, bool cutOffBySignal = false);
 
 }  // namespace shell

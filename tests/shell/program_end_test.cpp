@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,7 +53,19 @@ struct Ending {
     // The state the game ended in, from its recording's dump (signals only:
     // a lost display leaves no time to write it).
     std::vector<std::pair<std::string, std::string>> state;
+    // What snatchkin-verify says of the game kept in runs/, when one is.
+    std::string runProof = "";
 };
+
+// The verifier's line for a file, without the file's name.
+std::string Proof(const fs::path& run) {
+    std::string line;
+    if (std::FILE* pipe = ::popen((std::string(SNATCHKIN_VERIFY) + " '" + run.string() + "'").c_str(), "r")) {
+        for (int c; (c = std::fgetc(pipe)) != EOF;) line += static_cast<char>(c);
+        ::pclose(pipe);
+    }
+    return line.substr(std::min(line.size(), run.string().size() + 2));
+}
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -155,6 +169,13 @@ TEST_P(ProgramEnd, EndsInTimeWithTheSettingsSaved) {
     const std::string dump = RecordedDump(folder_ / "recording.txt");
     for (const auto& [name, value] : ending.state)
         EXPECT_EQ(shell::DumpValue(dump, name).value_or("none"), value) << name;
+    if (!ending.runProof.empty()) {
+        std::vector<fs::path> runs;
+        for (const auto& entry : fs::directory_iterator(folder_ / "runs")) runs.push_back(entry.path());
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].filename().string().find("_unfinished"), std::string::npos) << "the run was closed";
+        EXPECT_EQ(Proof(runs[0]).rfind(ending.runProof, 0), 0u) << Proof(runs[0]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,8 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
                SIGINT,
                "Santa",
                {{"MenuChoice", "2"}, {"OptionsChoice", "1"}}},
-        // A game cut short ends as quitting it does.
-        Ending{"SighupInPlay", false, kToPlay, "", SIGHUP, "Santa", {{"GameState", "5"}, {"Lives", "3"}}},
+        // A game cut short ends as quitting it does; its run says it was cut off.
+        Ending{"SighupInPlay",
+               false,
+               kToPlay,
+               "",
+               SIGHUP,
+               "Santa",
+               {{"GameState", "5"}, {"Lives", "3"}},
+               "REFUSED ended by a signal at frame "},
         // The exchange, which reads no keys, has begun.
         Ending{"SigtermInAnOnlineExchange",
                false,
