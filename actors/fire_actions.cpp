@@ -3,6 +3,8 @@
 // and picking up an item.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "actors/effects.h"
 #include "actors/hero_state.h"
@@ -22,6 +24,8 @@ constexpr int kFreshBonus = 4000;  // a delivery starts the time allowance again
 constexpr int kYellowBurst = 3;    // the fragments of a delivered or lost load
 
 void Play(std::string_view asset) { services::PlayEffect(assets::PlayName(asset)); }
+
+std::function<void(int)> deliveryWatcher;
 
 // Where the hero must stand to tip his present into the wheelbarrow: his top
 // within 3 rows of its top, his centre column strictly inside its middle.
@@ -47,7 +51,9 @@ void PutAxeDown() {
 void Deliver() {
     Play(assets::kItemPlacedInWheelbarrowSound);
     Play(assets::kPackageCollectedSound);
-    world::Score += Carried == 2 ? 1000 : 250;
+    const int points = Carried == 2 ? 1000 : 250;
+    world::Score += points;
+    if (deliveryWatcher) deliveryWatcher(points);
     SpawnParticleBurst(HeroX + 16, HeroY + 16, kYellowBurst);
     world::Bonus = kFreshBonus;
     Carried = 0;
@@ -88,6 +94,8 @@ void Take(std::size_t index) {
 }
 
 }  // namespace
+
+void WatchDeliveries(std::function<void(int points)> watcher) { deliveryWatcher = std::move(watcher); }
 
 void LeaveAxeAtHandle() {
     if (Carried != 3 || CarriedAxeLife <= 0) return;

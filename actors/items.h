@@ -2,6 +2,7 @@
 // the wheelbarrow and the breakable wall.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace actors {
@@ -52,6 +53,11 @@ void LeaveAxeAtHandle();     // fire at a handle while carrying a live axe
 void ToggleBarrowHandles();  // taking and releasing the wheelbarrow's handles
 void UseCarried();           // putting the axe down, delivering or dropping a present
 void PickUp();               // at most one item per press; not after grabbing a handle
+
+// Tells `watcher` of every present tipped into the wheelbarrow, with the
+// points it scored, until it is replaced (nothing: no one is told). For
+// tools that read a game as it is played; play never depends on it.
+void WatchDeliveries(std::function<void(int points)> watcher);
 
 // A death, however it came: whatever he carries falls from where he is as an
 // item (an axe comes back with a fresh life), with the yellow burst and the

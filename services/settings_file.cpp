@@ -35,6 +35,8 @@ bool WriteLine(platform::File& file, std::string_view text) {
     return platform::WriteTextLine(file, StoredText(text));
 }
 
+bool settingsFileHeld = false;
+
 }  // namespace
 
 std::string_view StoredText(std::string_view text) {
@@ -77,7 +79,10 @@ void LoadSettings() {
     ReadSettings(*file);
 }
 
+void HoldSettingsFile(bool held) { settingsFileHeld = held; }
+
 void SaveSettings() {
+    if (settingsFileHeld) return;
     auto replacement = platform::FileReplacement::Begin(kSettingsPath);
     if (!replacement) return;
     if (!WriteSettings(replacement->Output())) return;

@@ -36,6 +36,11 @@ void LoadSettings();
 // skipped and the old file stays as it was.
 void SaveSettings();
 
+// While held, SaveSettings writes nothing: a kept game played again, watched
+// or proved, must not leave its player's choices in the file of whoever
+// plays it, not even at its game over, which saves at once.
+void HoldSettingsFile(bool held);
+
 // LoadSettings and SaveSettings on an open file, for callers that bring
 // their own bytes. Writing answers false when a write failed.
 void ReadSettings(platform::File& file);

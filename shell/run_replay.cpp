@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
+#include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "shell/headless_run.h"
 #include "shell/pause.h"
@@ -69,6 +71,15 @@ std::string Disagreement(const runs::RunResult& claimed, const runs::RunResult& 
     return "";
 }
 
+// The settings file stays as it is while the kept game plays, also when it
+// leaves by an exception (the watcher left).
+struct SettingsFileHeld {
+    SettingsFileHeld() { services::HoldSettingsFile(true); }
+    ~SettingsFileHeld() { services::HoldSettingsFile(false); }
+    SettingsFileHeld(const SettingsFileHeld&) = delete;
+    SettingsFileHeld& operator=(const SettingsFileHeld&) = delete;
+};
+
 std::string ReadFile(const std::string& path, std::string& bytes) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -107,11 +118,13 @@ bool PlayKeptGame(const runs::RunHeader& header, const std::function<void()>& be
     ApplyStartState(header.start);
     if (beforePlay) beforePlay();
     const PausesLeftOut asPlayed;
+    const SettingsFileHeld untouched;
     PlayGame();
     return true;
 }
 
-RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
+RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames,
+                  const std::function<void(std::int64_t frame)>& eachFrame) {
     RunProof proof;
     const runs::RunHeader& header = run.header;
     if (header.gameVersion != services::GameVersion) {
@@ -145,7 +158,11 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
     replay.steps = RunInputScript(run);
     bool playing = false;
     std::int64_t frames = 0;
-    replay.onFrame = [&](int) { frames += playing ? 1 : 0; };
+    replay.onFrame = [&](int) {
+        if (!playing) return;
+        if (eachFrame) eachFrame(frames);
+        ++frames;
+    };
     replay.program = [&] { otherFingerprint = !PlayKeptGame(header, [&] { playing = true; }); };
     HeadlessResult result = RunHeadless(replay);
     proof.played = CurrentResult(frames, result.dump);
@@ -178,17 +195,30 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames) {
     return proof;
 }
 
-std::string ProveRunFile(const std::string& path, std::int64_t maxFrames, bool& ok) {
-    ok = false;
+std::string ReadRunFile(const std::string& path, std::int64_t maxFrames, runs::Run& run) {
     std::string bytes;
-    if (std::string problem = ReadFile(path, bytes); !problem.empty()) return "REFUSED " + problem;
+    if (std::string problem = ReadFile(path, bytes); !problem.empty()) return problem;
     runs::Decoded decoded = runs::DecodeRun(bytes, maxFrames);
-    if (decoded.problem != runs::Decoded::Problem::None) return "REFUSED " + decoded.reason;
-    RunProof proof = ProveRun(decoded.run, maxFrames);
+    if (decoded.problem != runs::Decoded::Problem::None) return decoded.reason;
+    run = std::move(decoded.run);
+    return "";
+}
+
+std::string ProofText(const RunProof& proof) {
     if (!proof.ok) return "REFUSED " + proof.reason;
-    ok = true;
     return "OK score=" + std::to_string(proof.played.score) + " level=" + std::to_string(proof.played.level) +
            " frames=" + std::to_string(proof.played.frames);
+}
+
+std::string ProveRunFile(const std::string& path, std::int64_t maxFrames, bool& ok) {
+    runs::Run run;
+    if (std::string problem = ReadRunFile(path, maxFrames, run); !problem.empty()) {
+        ok = false;
+        return "REFUSED " + problem;
+    }
+    const RunProof proof = ProveRun(run, maxFrames);
+    ok = proof.ok;
+    return ProofText(proof);
 }
 
 }  // namespace shell

@@ -31,10 +31,20 @@ platform::InputScript RunInputScript(const services::runs::Run& run);
 // pictures than the game was played on.
 bool PlayKeptGame(const services::runs::RunHeader& header, const std::function<void()>& beforePlay = {});
 
-RunProof ProveRun(const services::runs::Run& run, std::int64_t maxFrames = kDefaultMaxRunFrames);
+// `eachFrame`, when given, is called after every frame of the game played
+// again with its number (0 the game's first, as `snatchkin --replay --at`
+// counts), to read the game's state as it goes.
+RunProof ProveRun(const services::runs::Run& run, std::int64_t maxFrames = kDefaultMaxRunFrames,
+                  const std::function<void(std::int64_t frame)>& eachFrame = {});
 
-// Reads, decodes and proves a file: "OK score=S level=L frames=F" or
-// "REFUSED <reason>".
+// Reads and decodes a run file within the reader's limits: why not, in one
+// line, or nothing.
+std::string ReadRunFile(const std::string& path, std::int64_t maxFrames, services::runs::Run& run);
+
+// "OK score=S level=L frames=F" or "REFUSED <reason>".
+std::string ProofText(const RunProof& proof);
+
+// Reads, decodes and proves a file, in ProofText's words.
 std::string ProveRunFile(const std::string& path, std::int64_t maxFrames, bool& ok);
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,40 @@ TEST(Verifier, ProvesAGameAndRefusesEachBadFileInOneLine) {
     EXPECT_TRUE(proved.output.starts_with(run.runPath + ": OK score=0 level=1 frames=")) << proved.output;
     EXPECT_EQ(Verify("--max-frames x " + run.runPath).status, 2);
     EXPECT_EQ(Verify("").status, 2);
+    fs::remove_all(folder);
+}
+
+TEST(Verifier, InfoTellsWhatAGameHoldsAndOfADamagedFileOnlyItsRefusal) {
+    const fs::path folder = testing_support::TempPathForThisTest("verify_info");
+    fs::create_directories(folder);
+    shell::HeadlessRun run;
+    run.script =
+        "at 0 tap Enter\nat 10 tap Enter\nafter 5 tap Enter\nidle tap Space\nafter 30 tap Escape\n"
+        "after 5 tap Y\n";
+    run.frameLimit = 1000;
+    run.draw = false;
+    run.runPath = (folder / "good.skrun").string();
+    ASSERT_EQ(shell::RunHeadless(run).ExitCode(), 0);
+    std::string damaged = ReadFile(run.runPath);
+    damaged[damaged.size() / 2] ^= 0x10;
+    Write(folder / "damaged.skrun", damaged);
+
+    const fs::path damagedPath = folder / "damaged.skrun";
+    const Outcome told = Verify("--info " + run.runPath + " " + damagedPath.string());
+    EXPECT_EQ(told.status, 1) << told.output;
+    // A paragraph a file, its verdict last.
+    const std::size_t split = told.output.find("\n\n");
+    ASSERT_NE(split, std::string::npos) << told.output;
+    const std::string good = "\n" + told.output.substr(0, split + 1);
+    for (const char* key :
+         {"game version:", "played at:", "player:", "difficulty:", "sound:", "music:", "keys:", "length:",
+          "score:", "level reached:", "end:", "lives lost:", "level 1:"})
+        EXPECT_NE(good.find(std::string("\n") + key + " "), std::string::npos) << key << " in" << good;
+    const std::string verdict = good.substr(good.rfind('\n', good.size() - 2) + 1);
+    EXPECT_TRUE(verdict.starts_with(run.runPath + ": OK score=0 level=1 frames=")) << "last: " << good;
+    const std::string refused = told.output.substr(split + 2);
+    EXPECT_TRUE(refused.starts_with(damagedPath.string() + ": REFUSED ")) << refused;
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 2) << "its refusal alone: " << refused;
     fs::remove_all(folder);
 }
 
