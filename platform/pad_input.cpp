@@ -19,6 +19,8 @@ constexpr int kStickLeft = 100, kStickRight = 101, kStickUp = 102, kStickDown = 
 
 void BindPadKeys(PadKeys (*currentKeys)()) { boundKeys = currentKeys ? currentKeys : DefaultKeys; }
 
+PadKeys BoundPadKeys() { return boundKeys(); }
+
 PadInput::Control PadInput::ControlOfButton(int button) {
     switch (button) {
         case pad::kButtonLeft:
@@ -42,7 +44,7 @@ PadInput::Control PadInput::ControlOfButton(int button) {
 }
 
 std::vector<int> PadInput::KeysOf(Control control) {
-    const PadKeys keys = boundKeys();
+    const PadKeys keys = BoundPadKeys();
     const std::array<std::vector<int>, kControls> table{{
         {kKeyLeft, keys.left},
         {kKeyRight, keys.right},

@@ -141,6 +141,8 @@ struct PadKeys {
 // Where the controllers take the player's keys from, read at every press so
 // that redefined keys apply at once. Until set: the cursor keys and left Ctrl.
 void BindPadKeys(PadKeys (*currentKeys)());
+// The keys the controllers press now.
+PadKeys BoundPadKeys();
 
 // --- Time and program ---------------------------------------------------------
 

@@ -41,7 +41,9 @@ void ViewerBackend::Steer() {
     window_->PumpEvents(keys_);
     if (keys_.TakeCloseRequest() || keys_.TakeHits(kKeyEscape) != 0) EndProgram();
     Watching now = watching_;
-    if (keys_.TakeHits(kKeySpace) + keys_.TakeHits(kKeyEnter) != 0) now.paused = !now.paused;
+    const int fire = BoundPadKeys().fire;
+    if (keys_.TakeHits(kKeySpace) + keys_.TakeHits(kKeyEnter) + keys_.TakeHits(fire) != 0)
+        now.paused = !now.paused;
     now.speed = keys_.IsDown(kKeyRight) ? kFastSpeed : 1;
     SetWatching(now);
 }

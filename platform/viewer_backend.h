@@ -1,9 +1,10 @@
 // Watching a kept game in the window: a back end around the window's that
 // hands the game its input from a script, by the rules the headless back end
-// applies it, while the window's own keys steer the watching: Space or Enter
-// (a gamepad's Start) pauses and plays on, Right held (the d-pad too) plays
-// eight times as fast, Escape (Back) or closing the window leaves. None of
-// that reaches the game: it sees the script's input only.
+// applies it, while the window's own keys steer the watching: Space, Enter or
+// the fire key the controllers press (a gamepad's Start or A) pauses and
+// plays on, Right held (the d-pad or the left stick too) plays eight times as
+// fast, Escape (Back or B) or closing the window leaves. None of that reaches
+// the game: it sees the script's input only.
 #pragma once
 
 #include <cstdint>

@@ -66,12 +66,16 @@ Event Push(int button) {
         pads.ButtonChanged(0, button, false, in);
     };
 }
+Event Stick(int value) {
+    return [value](InputEvents& in) { pads.AxisMoved(0, pad::kAxisLeftX, value, in); };
+}
 
 const Way kWays[] = {
     {"keyboard", Tap(platform::kKeySpace), [](InputEvents& in) { in.KeyPressed(platform::kKeyRight, false); },
      [](InputEvents& in) { in.KeyReleased(platform::kKeyRight); }, Tap(platform::kKeyEscape)},
     {"gamepad", Push(pad::kButtonStart), Button(pad::kButtonRight, true), Button(pad::kButtonRight, false),
      Push(pad::kButtonBack)},
+    {"gamepad's A, stick and B", Push(pad::kButtonSouth), Stick(32767), Stick(0), Push(pad::kButtonEast)},
 };
 
 struct Watched {
