@@ -1,5 +1,6 @@
 // The game started where no window can be shown says so and ends, instead of
-// running unseen with no way to leave it.
+// running unseen with no way to leave it; a kept game that cannot be watched
+// is refused before any window is tried.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
+#include "services/runs/run_format.h"
+#include "shell/headless_run.h"
+#include "shell/run_replay.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -47,6 +52,64 @@ TEST(NoDisplay, TheGameEndsWithAMessageAndExitCode1) {
     }
     EXPECT_FALSE(fs::exists(dir / "data" / "snatchkin" / "settings.dat"))
         << "the game got as far as its menu";
+    fs::remove_all(dir);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(NoDisplay, AKeptGameThatCannotBeWatchedIsRefusedInOneLineBeforeAnyWindow) {
+    const fs::path dir = testing_support::TempPathForThisTest("no_display_watch");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    shell::HeadlessRun played;
+    played.script =
+        "at 0 tap Enter\nat 10 tap Enter\nafter 5 tap Enter\nidle tap Space\nafter 30 tap Escape\n"
+        "after 5 tap Y\n";
+    played.frameLimit = 1000;
+    played.draw = false;
+    played.runPath = (dir / "good.skrun").string();
+    ASSERT_EQ(shell::RunHeadless(played).ExitCode(), 0);
+    const std::string good = ReadFile(played.runPath);
+    services::runs::Run run;
+    ASSERT_EQ(shell::ReadRunFile(played.runPath, shell::kDefaultMaxRunFrames, run), "");
+    services::runs::Run otherVersion = run, otherArt = run;
+    otherVersion.header.gameVersion = "0.9";
+    otherArt.header.fingerprint[0] ^= 1;
+    std::string damaged = good;
+    damaged[good.size() / 2] ^= 0x10;
+
+    const struct {
+        const char* name;
+        std::string bytes;  // of the file watched; none: --replay best, with no runs kept
+        const char* says;
+    } cases[] = {
+        {"damaged", damaged, "snatchkin: cannot watch "},
+        {"other_version", services::runs::EncodeRun(otherVersion), "snatchkin: cannot watch "},
+        {"other_art", services::runs::EncodeRun(otherArt), "snatchkin: cannot watch "},
+        {"not_a_run", "at 10 tap Enter\n", "snatchkin: cannot watch "},
+        {"best", "", "snatchkin: no best game in "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / (std::string(c.name) + ".skrun");
+        if (!c.bytes.empty()) std::ofstream(file, std::ios::binary) << c.bytes;
+        const fs::path errors = dir / (std::string(c.name) + ".txt");
+        // No display at all: had the watching tried a window, it would say so instead.
+        const std::string command =
+            "cd " + dir.string() + " && timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY" +
+            " XDG_DATA_HOME=" + (dir / "data").string() + " SDL_AUDIODRIVER=dummy " + SNATCHKIN_GAME +
+            " --replay " + (c.bytes.empty() ? "best" : file.string()) + " >/dev/null 2>" + errors.string();
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string text = ReadFile(errors);
+        EXPECT_TRUE(text.starts_with(c.says)) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line only: " << text;
+    }
+    EXPECT_FALSE(fs::exists(dir / "data")) << "watching writes nothing";
     fs::remove_all(dir);
 }
 
