@@ -2,22 +2,15 @@
 // prefix, a desktop entry and metadata their validators accept, and an
 // installed game that answers without a display and plays from its prefix.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/png_codec.h"
-#include "tests/settings/settings_bytes.h"
+#include "tests/install/installed_game.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -42,27 +35,10 @@ const std::set<std::string> kInstalledFiles{
     "share/metainfo/org.snatchkin.snatchkin.metainfo.xml",
 };
 
-struct Output {
-    int status = -1;
-    std::string text;  // standard output and error
-};
-
-Output Shell(const std::string& command) {
-    Output out;
-    std::FILE* pipe = ::popen(("(" + command + ") 2>&1").c_str(), "r");
-    if (!pipe) return out;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) out.text.push_back(static_cast<char>(c));
-    const int status = ::pclose(pipe);
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
-bool Have(const std::string& tool) { return Shell("command -v " + tool).status == 0; }
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using install_test::Have;
+using install_test::Output;
+using install_test::ReadAll;
+using install_test::Shell;
 
 // The picture in a PNG file; an empty one when it does not decode.
 platform::Pixels DecodeFile(const fs::path& path) {
@@ -177,34 +153,7 @@ TEST_F(Install, TheInstalledGameAnswersWithoutADisplay) {
 // back into the player's data folder.
 TEST_F(Install, TheInstalledGameStartsAndSavesInTheDataFolder) {
     if (!Have("xvfb-run")) GTEST_SKIP() << "not checked, for want of xvfb-run (xvfb)";
-    const fs::path folder = root / "data" / "snatchkin", elsewhere = root / "elsewhere";
-    fs::create_directories(folder);
-    fs::create_directories(elsewhere);
-    std::string stored =
-        settings_test::Integers({37, 39, 38, 40, 162, 1, 1, 0, 4321}) + settings_test::Line("tester");
-    for (int row = 0; row < 10; ++row)
-        stored += settings_test::Line("santa") + settings_test::Line("900") + settings_test::Line("2") +
-                  settings_test::Line(" ");
-    std::ofstream(folder / "settings.dat", std::ios::binary) << stored;
-    const auto before = fs::last_write_time(folder / "settings.dat") - std::chrono::hours(1);
-    fs::last_write_time(folder / "settings.dat", before);
-
-    // The close request is sent once the game catches SIGTERM, so once its window is open.
-    std::ofstream(root / "close.sh") << "\"$1\" & pid=$!\n"
-                                        "for i in $(seq 300); do\n"
-                                        "  mask=$(awk '/^SigCgt/ {print $2}' /proc/$pid/status)\n"
-                                        "  [ $(( 0x${mask:-0} >> 14 & 1 )) = 1 ] && break\n"
-                                        "  sleep 0.1\n"
-                                        "done\n"
-                                        "kill -TERM $pid; wait $pid\n";
-    Output run = Shell("cd " + elsewhere.string() +
-                       " && env -u WAYLAND_DISPLAY XDG_DATA_HOME=" + (root / "data").string() +
-                       " SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' bash " +
-                       (root / "close.sh").string() + " " + (prefix / "bin" / "snatchkin").string());
-    EXPECT_EQ(run.status, 0) << run.text;
-    EXPECT_GT(fs::last_write_time(folder / "settings.dat"), before) << "the settings were not saved";
-    EXPECT_EQ(ReadAll(folder / "settings.dat"), stored);
-    EXPECT_TRUE(fs::is_empty(elsewhere)) << "the game wrote into its working directory";
+    install_test::ExpectTheGameStartsAndSaves((prefix / "bin" / "snatchkin").string(), "", root);
 }
 
 }  // namespace

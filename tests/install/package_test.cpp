@@ -1,0 +1,145 @@
+// The Debian packages as a player and a server admin meet them: built from this
+// tree, installed into the machine with apt-get, the game started from its
+// desktop entry, the server answering, and both purged leaving nothing behind
+// but the player's own data folder. Needs root; it leaves alone a machine that
+// already has the packages.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "services/online/request_texts.h"
+#include "tests/install/installed_game.h"
+#include "tests/server/child_server.h"
+#include "tests/temp_path.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using install_test::Have;
+using install_test::Output;
+using install_test::ReadAll;
+using install_test::Shell;
+
+const std::string kPackages = "snatchkin snatchkin-scored";
+// A desktop session's PATH on Debian: games are found in /usr/games.
+const std::string kSessionPath = "PATH=/usr/local/bin:/usr/bin:/bin:/usr/games";
+
+std::set<std::string> Lines(const std::string& text) {
+    std::set<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.insert(line);
+    return lines;
+}
+
+// Whatever is named after the game where packages put things.
+std::set<std::string> PathsNamedAfterTheGame() {
+    return Lines(Shell("find /etc /opt /srv /usr /var -xdev -name '*snatchkin*' -not -path '/var/tmp/*' "
+                       "2>/dev/null")
+                     .text);
+}
+
+std::string Tail(const std::string& text) { return text.size() > 4000 ? text.substr(text.size() - 4000) : text; }
+
+class Packages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        skip = WhyNot();
+        if (!skip.empty()) return;
+        root = testing_support::TempPathForThisTest("packages");
+        fs::remove_all(root);
+        fs::create_directories(root);
+        before = PathsNamedAfterTheGame();
+        build = Shell(std::string(SNATCHKIN_SOURCE_DIR) + "/tools/dev package " + SNATCHKIN_PACKAGE_DIR);
+        if (build.status != 0) return;
+        installTried = true;
+        install = Shell("cd " SNATCHKIN_PACKAGE_DIR " && " + AptGet("install --no-install-recommends") +
+                        " ./snatchkin_1.1-1_amd64.deb ./snatchkin-scored_1.1-1_amd64.deb");
+        listed = Lines(Shell("dpkg-query -L " + kPackages).text);
+    }
+    static void TearDownTestSuite() {
+        if (installTried) Shell(AptGet("purge") + " " + kPackages);
+        if (!root.empty()) fs::remove_all(root);
+    }
+    void SetUp() override {
+        if (!skip.empty()) GTEST_SKIP() << skip;
+        ASSERT_EQ(build.status, 0) << Tail(build.text);
+        ASSERT_EQ(install.status, 0) << Tail(install.text);
+    }
+
+    static std::string AptGet(const std::string& command) {
+        return "DEBIAN_FRONTEND=noninteractive apt-get -y -o DPkg::Lock::Timeout=600 " + command;
+    }
+    static std::string WhyNot() {
+        if (::geteuid() != 0) return "installs into the machine, so needs root";
+        for (const char* tool : {"dpkg-buildpackage", "dh", "lintian", "apt-get", "xvfb-run"})
+            if (!Have(tool)) return std::string("not checked, for want of ") + tool;
+        if (Shell("dpkg-query -W -f='${db:Status-Status}\\n' " + kPackages + " 2>/dev/null | grep -qvx not-installed")
+                .status == 0)
+            return "the packages are installed here already: the test would replace and purge them";
+        return "";
+    }
+
+    static inline std::string skip;
+    static inline fs::path root;
+    static inline std::set<std::string> before, listed;
+    static inline Output build, install;
+    static inline bool installTried = false;
+};
+
+// The desktop entry's command, found through a session's PATH, is the installed
+// game, which starts under a virtual display and saves into the data folder.
+TEST_F(Packages, TheGameStartsFromItsDesktopEntry) {
+    const std::string entry = ReadAll("/usr/share/applications/snatchkin.desktop");
+    const auto exec = entry.find("\nExec=");
+    ASSERT_NE(exec, std::string::npos) << entry;
+    const std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
+    EXPECT_EQ(Shell(kSessionPath + " sh -c 'command -v " + command + "'").text, "/usr/games/snatchkin\n");
+    EXPECT_EQ(Shell("/usr/games/snatchkin --version").text,
+              "snatchkin " + Shell("dpkg-query -W -f='${source:Upstream-Version}' snatchkin").text + "\n");
+    install_test::ExpectTheGameStartsAndSaves(command, kSessionPath, root);
+}
+
+// Without systemd running the service is not started; the installed server,
+// started by hand, keeps a score and hands the table back.
+TEST_F(Packages, TheServerAnswersGetScores) {
+    if (!fs::exists("/run/systemd/system")) {
+        EXPECT_EQ(Shell("ls -l /proc/[0-9]*/exe 2>/dev/null | grep -c ' /usr/bin/snatchkin-scored$'").text, "0\n")
+            << "the package started the service without systemd";
+    }
+    testing_support::ChildServer server((root / "scores.db").string());
+    ASSERT_GT(server.Port(), 0);
+    const auto added =
+        server.Send(services::online::AddScoreRequest("santa", 3, 1250, "13 Dec 2026", "1.1"));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->status, 200);
+    const auto table = server.Send(std::string(services::online::GetScoresRequest));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->status, 200);
+    EXPECT_EQ(table->body, "santa\n3\n1250\n");
+}
+
+// Last: purging both packages removes every file they brought and everything
+// named after the game that was not there before; the player's data stays.
+TEST_F(Packages, PurgingLeavesOnlyThePlayersData) {
+    const Output purge = Shell(AptGet("purge") + " " + kPackages);
+    ASSERT_EQ(purge.status, 0) << purge.text;
+    EXPECT_NE(Shell("dpkg-query -W -f='${db:Status-Status}\\n' " + kPackages + " 2>/dev/null | grep -qvx not-installed")
+                  .status,
+              0);
+    ASSERT_FALSE(listed.empty());
+    for (const std::string& path : listed) {
+        if (path.find("snatchkin") != std::string::npos) {
+            EXPECT_FALSE(fs::exists(path)) << path;
+        }
+    }
+    EXPECT_EQ(PathsNamedAfterTheGame(), before);
+    EXPECT_TRUE(fs::exists(root / "data" / "snatchkin" / "settings.dat"))
+        << "the player's data folder, left by the game's run above, went too";
+}
+
+}  // namespace
