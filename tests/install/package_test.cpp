@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,6 +26,9 @@ using install_test::ReadAll;
 using install_test::Shell;
 
 const std::string kPackages = "snatchkin snatchkin-scored";
+// Where systemd keeps the service's database for its dynamic user, and the link to it.
+const fs::path kStateDirectory = "/var/lib/snatchkin-scored";
+const fs::path kPrivateStateDirectory = "/var/lib/private/snatchkin-scored";
 // A desktop session's PATH on Debian: games are found in /usr/games.
 const std::string kSessionPath = "PATH=/usr/local/bin:/usr/bin:/bin:/usr/games";
 
@@ -81,6 +85,9 @@ protected:
         if (Shell("dpkg-query -W -f='${db:Status-Status}\\n' " + kPackages + " 2>/dev/null | grep -qvx not-installed")
                 .status == 0)
             return "the packages are installed here already: the test would replace and purge them";
+        for (const fs::path& state : {kStateDirectory, kPrivateStateDirectory})
+            if (fs::exists(fs::symlink_status(state)))
+                return "a score database is kept here (" + state.string() + "): purging would remove it";
         return "";
     }
 
@@ -104,14 +111,21 @@ TEST_F(Packages, TheGameStartsFromItsDesktopEntry) {
     install_test::ExpectTheGameStartsAndSaves(command, kSessionPath, root);
 }
 
-// Without systemd running the service is not started; the installed server,
-// started by hand, keeps a score and hands the table back.
-TEST_F(Packages, TheServerAnswersGetScores) {
+// The service is enabled and its unit starts the installed server, but without
+// systemd running nothing is started; the installed server, started by hand,
+// keeps a score and hands the table back.
+TEST_F(Packages, TheServiceIsEnabledAndTheServerAnswersGetScores) {
+    const std::string unit = ReadAll("/lib/systemd/system/snatchkin-scored.service");
+    const auto exec = unit.find("\nExecStart=");
+    ASSERT_NE(exec, std::string::npos) << unit;
+    EXPECT_EQ(unit.substr(exec + 11, unit.find(' ', exec) - exec - 11), "/usr/bin/snatchkin-scored");
+    EXPECT_TRUE(fs::exists("/etc/systemd/system/multi-user.target.wants/snatchkin-scored.service"));
+    EXPECT_TRUE(fs::exists("/etc/default/snatchkin-scored"));
     if (!fs::exists("/run/systemd/system")) {
         EXPECT_EQ(Shell("ls -l /proc/[0-9]*/exe 2>/dev/null | grep -c ' /usr/bin/snatchkin-scored$'").text, "0\n")
             << "the package started the service without systemd";
     }
-    testing_support::ChildServer server((root / "scores.db").string());
+    testing_support::ChildServer server((root / "scores.db").string(), {"--accept-unproved"});
     ASSERT_GT(server.Port(), 0);
     const auto added =
         server.Send(services::online::AddScoreRequest("santa", 3, 1250, "13 Dec 2026", "1.1"));
@@ -123,9 +137,14 @@ TEST_F(Packages, TheServerAnswersGetScores) {
     EXPECT_EQ(table->body, "santa\n3\n1250\n");
 }
 
-// Last: purging both packages removes every file they brought and everything
-// named after the game that was not there before; the player's data stays.
+// Last: purging both packages removes every file they brought, the service's
+// database and everything named after the game that was not there before; the
+// player's data stays.
 TEST_F(Packages, PurgingLeavesOnlyThePlayersData) {
+    // The state directory as the service leaves it once it has run.
+    fs::create_directories(kPrivateStateDirectory);
+    std::ofstream(kPrivateStateDirectory / "scores.db") << "scores";
+    fs::create_directory_symlink("private/snatchkin-scored", kStateDirectory);
     const Output purge = Shell(AptGet("purge") + " " + kPackages);
     ASSERT_EQ(purge.status, 0) << purge.text;
     EXPECT_NE(Shell("dpkg-query -W -f='${db:Status-Status}\\n' " + kPackages + " 2>/dev/null | grep -qvx not-installed")
