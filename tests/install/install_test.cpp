@@ -30,6 +30,7 @@ const std::set<std::string> kInstalledFiles{
     "share/icons/hicolor/64x64/apps/snatchkin.png",
     "share/icons/hicolor/128x128/apps/snatchkin.png",
     "share/icons/hicolor/256x256/apps/snatchkin.png",
+    "share/man/man1/snatchkin-verify.1",
     "share/man/man6/snatchkin-scored.6",
     "share/man/man6/snatchkin.6",
     "share/metainfo/org.snatchkin.snatchkin.metainfo.xml",
@@ -119,9 +120,9 @@ TEST_F(Install, TheDesktopEntryAndTheMetadataPassTheirValidators) {
         missing.push_back("appstreamcli (appstream)");
     }
     if (Have("man")) {
-        for (const char* page : {"snatchkin.6", "snatchkin-scored.6"}) {
-            Output manual = Shell("MANWIDTH=80 man --warnings -l " +
-                                  (prefix / "share/man/man6" / page).string() + " 2>&1 >/dev/null");
+        for (const char* page : {"man6/snatchkin.6", "man6/snatchkin-scored.6", "man1/snatchkin-verify.1"}) {
+            Output manual =
+                Shell("MANWIDTH=80 man --warnings -l " + (prefix / "share/man" / page).string() + " 2>&1 >/dev/null");
             EXPECT_EQ(manual.status, 0) << page;
             EXPECT_EQ(manual.text, "") << page;
         }
