@@ -3,7 +3,9 @@
 // desktop entry, the server answering, and both purged leaving nothing behind
 // but the player's own data folder. Needs root; it leaves alone a machine that
 // already has the packages.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -52,6 +54,11 @@ std::string Tail(const std::string& text) { return text.size() > 4000 ? text.sub
 class Packages : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // Another build tree's run of this test on the same machine would
+        // purge the packages under this one: one at a time. Released at exit.
+        if (const int lock = ::open("/run/lock/snatchkin-package-test", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            lock >= 0)
+            ::flock(lock, LOCK_EX);
         skip = WhyNot();
         if (!skip.empty()) return;
         root = testing_support::TempPathForThisTest("packages");
