@@ -52,6 +52,9 @@ public:
     // Whether sounds are mixed into samples; false for a headless run that
     // only times them (HeadlessConfig::sound).
     virtual bool MakesSound() const = 0;
+    // Whether anything is ever drawn; false for a headless run without
+    // drawing (HeadlessConfig::draw), whose Open gives no renderer.
+    virtual bool Draws() const = 0;
     virtual void Present() = 0;
     // Takes in pending events; called by every input query.
     virtual void PumpEvents(InputEvents& input) = 0;

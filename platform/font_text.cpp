@@ -33,6 +33,7 @@ std::vector<Glyph> FontGlyphs(std::string_view text, double column, double row, 
 }
 
 void DrawFontText(std::string_view text, double column, double row, double advance) {
+    if (!Draws()) return;  // the glyphs' layout would be work for nothing
     Image font = FindImage(assets::kFontSheet);
     for (const Glyph& g : FontGlyphs(text, column, row, advance)) DrawFrame(font, g.x, g.y, g.frame);
 }

@@ -67,6 +67,7 @@ public:
     bool Paces() const override { return true; }
     bool IsHeadless() const override { return true; }
     bool MakesSound() const override { return config_.sound; }
+    bool Draws() const override { return config_.draw; }
     void Present() override;
     void PumpEvents(InputEvents& input) override;
     // Script steps not yet applied stay pending: they come after the clear.

@@ -58,17 +58,33 @@ int ImageStore::Add(LoadedImage image) {
         id = static_cast<int>(images_.size());
         ids_.emplace(image.name, id);
         images_.push_back(std::move(image));
+        deferred_.emplace_back();
         return id;
     }
     auto& slot = images_[static_cast<std::size_t>(id)];
     if (slot.texture) SDL_DestroyTexture(slot.texture);
     slot = std::move(image);
+    deferred_[static_cast<std::size_t>(id)] = nullptr;
     return id;
 }
 
-const LoadedImage* ImageStore::Get(int id) const {
+int ImageStore::AddDeferred(std::string name, std::function<LoadedImage()> decode) {
+    LoadedImage placeholder;
+    placeholder.name = std::move(name);
+    int id = Add(std::move(placeholder));
+    deferred_[static_cast<std::size_t>(id)] = std::move(decode);
+    return id;
+}
+
+const LoadedImage* ImageStore::Get(int id) {
     if (id < 0 || id >= static_cast<int>(images_.size())) return nullptr;
-    return &images_[static_cast<std::size_t>(id)];
+    const auto slot = static_cast<std::size_t>(id);
+    if (deferred_[slot]) {
+        auto decode = std::move(deferred_[slot]);
+        deferred_[slot] = nullptr;
+        images_[slot] = decode();
+    }
+    return &images_[slot];
 }
 
 int ImageStore::Find(std::string_view name) const {
@@ -98,6 +114,7 @@ void ImageStore::DropTextures() {
 void ImageStore::Clear() {
     DropTextures();
     images_.clear();
+    deferred_.clear();
     ids_.clear();
 }
 

@@ -49,7 +49,11 @@ class ImageStore {
 public:
     // Adds the image, replacing one of the same name; returns its id.
     int Add(LoadedImage image);
-    const LoadedImage* Get(int id) const;
+    // The same for an image that `decode` makes when it is first asked for:
+    // a run that draws nothing needs only the few it tests for collisions.
+    int AddDeferred(std::string name, std::function<LoadedImage()> decode);
+    // The image, made now if it was deferred.
+    const LoadedImage* Get(int id);
     int Find(std::string_view name) const;
     // The image's texture on the renderer, made on first use.
     SDL_Texture* TextureOf(int id, SDL_Renderer* renderer);
@@ -65,6 +69,7 @@ private:
     };
 
     std::vector<LoadedImage> images_;
+    std::vector<std::function<LoadedImage()>> deferred_;  // per image: how to make it, until made
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids_;
 };
 

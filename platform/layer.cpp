@@ -110,16 +110,35 @@ Backend& Pumped() {
     return *layer.backend;
 }
 
-Image Load(std::string_view assetName, int cellWidth, int cellHeight, int firstFrame, int frameCount,
-           bool whole) {
+// Where frames are cut from a picture.
+struct Cutting {
+    int cellWidth, cellHeight, firstFrame, frameCount;
+    bool whole;  // one frame: the whole picture
+};
+
+std::optional<LoadedImage> Decoded(const std::string& assetName, Cutting cut) {
     Pixels pixels;
-    if (!DecodeAssetPicture(assetName, pixels)) return {};
-    if (whole) {
-        cellWidth = pixels.width;
-        cellHeight = pixels.height;
+    if (!DecodeAssetPicture(assetName, pixels)) return std::nullopt;
+    if (cut.whole) {
+        cut.cellWidth = pixels.width;
+        cut.cellHeight = pixels.height;
     }
-    return {TheLayer().images.Add(
-        MakeImage(std::string(assetName), std::move(pixels), cellWidth, cellHeight, firstFrame, frameCount))};
+    return MakeImage(assetName, std::move(pixels), cut.cellWidth, cut.cellHeight, cut.firstFrame,
+                     cut.frameCount);
+}
+
+// A run that draws nothing decodes a picture only when a collision test first
+// needs it; one that then does not decode ends the run as the start-up's
+// check would have.
+Image Load(std::string_view assetName, Cutting cut) {
+    std::string name(assetName);
+    if (!CurrentBackend().Draws() && assets::Lookup(assetName))
+        return {TheLayer().images.AddDeferred(name, [name, cut] {
+            if (auto image = Decoded(name, cut)) return std::move(*image);
+            throw FatalError("snatchkin: embedded asset " + name + " does not decode");
+        })};
+    auto image = Decoded(name, cut);
+    return {image ? TheLayer().images.Add(std::move(*image)) : -1};
 }
 
 }  // namespace
@@ -139,6 +158,7 @@ Backend& CurrentBackend() {
 
 bool IsHeadless() { return CurrentBackend().IsHeadless(); }
 bool MakesSound() { return CurrentBackend().MakesSound(); }
+bool Draws() { return CurrentBackend().Draws(); }
 
 // --- Window and frame ---------------------------------------------------------
 
@@ -193,10 +213,10 @@ void ShowFrame() {
 // --- Images -------------------------------------------------------------------
 
 Image LoadFrames(std::string_view assetName, int cellWidth, int cellHeight, int firstFrame, int frameCount) {
-    return Load(assetName, cellWidth, cellHeight, firstFrame, frameCount, false);
+    return Load(assetName, {cellWidth, cellHeight, firstFrame, frameCount, false});
 }
 
-Image LoadPicture(std::string_view assetName) { return Load(assetName, 0, 0, 0, 1, true); }
+Image LoadPicture(std::string_view assetName) { return Load(assetName, {0, 0, 0, 1, true}); }
 
 Image FindImage(std::string_view assetName) { return {TheLayer().images.Find(assetName)}; }
 
@@ -251,7 +271,7 @@ void DrawEllipse(double x, double y, double width, double height) {
 }
 
 bool FramesCollide(Image a, double xa, double ya, int frameA, Image b, double xb, double yb, int frameB) {
-    const auto& images = TheLayer().images;
+    auto& images = TheLayer().images;
     const LoadedImage* ia = images.Get(a.id);
     const LoadedImage* ib = images.Get(b.id);
     return ia && ib && FramesOverlap(*ia, Pixel(xa), Pixel(ya), frameA, *ib, Pixel(xb), Pixel(yb), frameB);

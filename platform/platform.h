@@ -159,6 +159,11 @@ bool IsHeadless();
 // time them (HeadlessRun::sound).
 bool MakesSound();
 
+// Whether the run draws at all: false in headless runs without drawing
+// (HeadlessRun::draw), where every drawing call does nothing and pictures are
+// decoded only when a collision test first needs one.
+bool Draws();
+
 // What EndProgram throws. Not a std::exception, so that no catch-all on the
 // way stops it: the program's shut-down steps catch it.
 struct ProgramEnd {};

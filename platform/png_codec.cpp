@@ -23,6 +23,16 @@ bool DecodePng(std::span<const std::uint8_t> png, Pixels& out) {
     return true;
 }
 
+bool ReadPngSize(std::span<const std::uint8_t> png, int& width, int& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return false;
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    png_image_free(&image);
+    return true;
+}
+
 bool EncodePngRgb(const Pixels& pixels, std::vector<std::uint8_t>& png) {
     std::vector<std::uint8_t> rgb;
     rgb.reserve(pixels.argb.size() * 3);

@@ -23,6 +23,9 @@ struct Pixels {
 // False when the bytes are not a readable PNG.
 bool DecodePng(std::span<const std::uint8_t> png, Pixels& out);
 
+// The size from the PNG's header alone; false when it cannot be read.
+bool ReadPngSize(std::span<const std::uint8_t> png, int& width, int& height);
+
 // 8-bit RGB without alpha (the alpha byte of each pixel is ignored).
 // Same pixels give the same bytes.
 bool EncodePngRgb(const Pixels& pixels, std::vector<std::uint8_t>& png);

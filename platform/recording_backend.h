@@ -43,6 +43,7 @@ public:
     bool Paces() const override { return inner_->Paces(); }
     bool IsHeadless() const override { return inner_->IsHeadless(); }
     bool MakesSound() const override { return inner_->MakesSound(); }
+    bool Draws() const override { return inner_->Draws(); }
     void Present() override;
     void PumpEvents(InputEvents& input) override;
     void BeforeClearKeys(InputEvents& input) override;

@@ -41,6 +41,7 @@ public:
     bool Paces() const override { return !watching_.seeking && window_->Paces(); }
     bool IsHeadless() const override { return false; }
     bool MakesSound() const override { return window_->MakesSound(); }
+    bool Draws() const override { return window_->Draws(); }
     // Fast, only every eighth frame reaches the window; paused, the frame
     // stays there until the watcher plays on or leaves (EndProgram).
     void Present() override;

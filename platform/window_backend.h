@@ -31,6 +31,7 @@ public:
     bool Paces() const override { return !syncedToDisplay_; }
     bool IsHeadless() const override { return false; }
     bool MakesSound() const override { return true; }
+    bool Draws() const override { return true; }
     void Present() override;
     void PumpEvents(InputEvents& input) override;
     void BeforeClearKeys(InputEvents& input) override { PumpEvents(input); }

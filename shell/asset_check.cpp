@@ -17,20 +17,23 @@ std::string Fault(std::string_view name, std::string_view what) {
 }
 
 std::optional<std::string> PictureFault(std::string_view name, assets::Bytes bytes,
-                                        const assets::AssetInfo& info, bool keep) {
+                                        const assets::AssetInfo& info, PictureCheck check) {
     platform::Pixels pixels;
-    if (!platform::DecodePng(bytes, pixels)) return Fault(name, "does not decode");
+    const bool read = check == PictureCheck::Header
+                          ? platform::ReadPngSize(bytes, pixels.width, pixels.height)
+                          : platform::DecodePng(bytes, pixels);
+    if (!read) return Fault(name, "does not decode");
     if (pixels.width != info.width || pixels.height != info.height)
         return Fault(name, "does not decode to " + std::to_string(info.width) + " by " +
                                std::to_string(info.height) + " pixels (it has " +
                                std::to_string(pixels.width) + " by " + std::to_string(pixels.height) + ")");
-    if (keep) platform::KeepDecodedPicture(name, std::move(pixels));
+    if (check == PictureCheck::DecodeAndKeep) platform::KeepDecodedPicture(name, std::move(pixels));
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> FindAssetFault(std::span<const std::string_view> names, bool keepPictures) {
+std::optional<std::string> FindAssetFault(std::span<const std::string_view> names, PictureCheck pictures) {
     for (std::string_view name : names) {
         auto bytes = assets::Lookup(name);
         if (!bytes || bytes->empty()) return Fault(name, "is missing");
@@ -38,7 +41,7 @@ std::optional<std::string> FindAssetFault(std::span<const std::string_view> name
         if (!info) return Fault(name, "has no row in the asset table");
         if (info->kind == assets::Kind::Sound) {
             if (!services::audio::IsPlayableSound(*bytes)) return Fault(name, "does not decode");
-        } else if (auto fault = PictureFault(name, *bytes, *info, keepPictures)) {
+        } else if (auto fault = PictureFault(name, *bytes, *info, pictures)) {
             return fault;
         }
     }
@@ -46,7 +49,8 @@ std::optional<std::string> FindAssetFault(std::span<const std::string_view> name
 }
 
 void CheckEmbeddedAssets() {
-    if (auto fault = FindAssetFault(assets::kAssetNames, true)) throw platform::FatalError(*fault);
+    const PictureCheck pictures = platform::Draws() ? PictureCheck::DecodeAndKeep : PictureCheck::Header;
+    if (auto fault = FindAssetFault(assets::kAssetNames, pictures)) throw platform::FatalError(*fault);
 }
 
 }  // namespace shell

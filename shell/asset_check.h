@@ -10,16 +10,21 @@
 
 namespace shell {
 
+// How far a picture is checked: decoded, and then perhaps kept for its
+// loading (platform/decoded_pictures.h), or only its header read, for a run
+// that draws nothing and decodes a picture only when it first needs it.
+enum class PictureCheck { Decode, DecodeAndKeep, Header };
+
 // The first fault among the named assets as the line start-up reports it
 // ("snatchkin: embedded asset gfx\foo.png is missing", "... does not decode"),
 // or nothing when each is registered and decodes: a picture as a PNG of the
-// size the asset table gives it, a sound as Ogg Vorbis. With keepPictures
-// the decoded pictures are kept for their loading (platform/decoded_pictures.h).
-std::optional<std::string> FindAssetFault(std::span<const std::string_view> names, bool keepPictures = false);
+// size the asset table gives it, a sound as Ogg Vorbis.
+std::optional<std::string> FindAssetFault(std::span<const std::string_view> names,
+                                          PictureCheck pictures = PictureCheck::Decode);
 
 // The start-up step: checks every name of assets::kAssetNames, keeping the
-// pictures it decoded for the loading steps after it; a fault is a
-// platform::FatalError.
+// pictures it decoded for the loading steps after it (in a run that draws
+// nothing, reading their headers only); a fault is a platform::FatalError.
 void CheckEmbeddedAssets();
 
 }  // namespace shell

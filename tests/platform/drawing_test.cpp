@@ -161,7 +161,7 @@ struct CollideCase {
     bool collide;
 };
 
-TEST_F(DrawingTest, FramesCollideOnOpaquePixelsOnly) {
+void ExpectTheCollideCases(platform::Image sheet) {
     const CollideCase cases[] = {
         {0, 0, 1, 1, 0, 1, true},   // white rows overlap at x 1
         {0, 0, 1, 0, 1, 1, false},  // B's white row lies over A's black row
@@ -176,6 +176,32 @@ TEST_F(DrawingTest, FramesCollideOnOpaquePixelsOnly) {
             << c.xb << "," << c.yb;
     EXPECT_TRUE(platform::FramesCollide("test\\grey.png", 0, 0, 0, "test\\sheet.png", -1, 0, 1));
     EXPECT_FALSE(platform::FramesCollide("test\\grey.png", 0, 0, 0, "test\\sheet.png", -2, 0, 1));
+}
+
+TEST_F(DrawingTest, FramesCollideOnOpaquePixelsOnly) { ExpectTheCollideCases(sheet); }
+
+// A run that draws nothing decodes a picture when a collision test first
+// needs it: the same answers, and a picture that does not decode then ends
+// the run with the start-up check's line.
+TEST_F(DrawingTest, WithoutDrawingPicturesDecodeWhenFirstTestedForCollisions) {
+    platform::HeadlessConfig plain;
+    plain.draw = false;
+    platform::InstallBackend(std::make_unique<platform::HeadlessBackend>(plain));
+    ASSERT_FALSE(platform::Draws());
+    platform::OpenScreen(16, 16, false, 60);
+    platform::LoadPicture("test\\grey.png");
+    ExpectTheCollideCases(platform::LoadFrames("test\\sheet.png", 2, 2, 0, 2));
+
+    std::vector<std::uint8_t> cut(sheet_.begin(), sheet_.end() - 20);  // the header, not all pixels
+    assets::Register("test\\cut.png", cut);
+    platform::Image broken = platform::LoadPicture("test\\cut.png");
+    ASSERT_TRUE(broken.Valid());
+    try {
+        platform::FramesCollide(broken, 0, 0, 0, sheet, 0, 0, 1);
+        FAIL() << "a picture that does not decode was tested for a collision";
+    } catch (const platform::FatalError& failure) {
+        EXPECT_STREQ(failure.what(), "snatchkin: embedded asset test\\cut.png does not decode");
+    }
 }
 
 TEST_F(DrawingTest, FontTextIsDrawnWithTheFontPicture) {

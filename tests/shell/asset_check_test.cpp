@@ -59,6 +59,20 @@ TEST_F(AssetCheck, BrokenBytesAreReportedByName) {
     }
 }
 
+// A run that draws nothing reads only the pictures' headers: the size is
+// still checked, the pixels are decoded when a collision test needs them.
+TEST_F(AssetCheck, WithoutDrawingPicturesAreCheckedByTheirHeader) {
+    assets::Bytes icon = BytesOf(assets::kIconPicture);
+    assets::Register(assets::kIconPicture, icon.first(icon.size() - 20));
+    EXPECT_EQ(shell::FindAssetFault(assets::kAssetNames, shell::PictureCheck::Header), std::nullopt);
+    EXPECT_EQ(shell::FindAssetFault(assets::kAssetNames),
+              "snatchkin: embedded asset gfx\\icon.png does not decode");
+    assets::Register(assets::kIconPicture, BytesOf(assets::kFontSheet));
+    EXPECT_EQ(
+        shell::FindAssetFault(assets::kAssetNames, shell::PictureCheck::Header),
+        "snatchkin: embedded asset gfx\\icon.png does not decode to 64 by 64 pixels (it has 160 by 180)");
+}
+
 TEST_F(AssetCheck, TheStartUpStepFailsWithTheFault) {
     assets::Register(assets::kEmptyDialogPicture, kGarbage);
     try {
