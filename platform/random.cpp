@@ -1,9 +1,6 @@
 // The Park-Miller minimal standard generator (multiplier 48271).
 #include "platform/random.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "platform/state_registry.h"
 
 namespace platform {
@@ -55,7 +52,5 @@ double RandomReal(double a, double b) {
 }
 
 std::uint32_t RandomState() { return static_cast<std::uint32_t>(state); }
-
-double SinDeg(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
 
 }  // namespace platform

@@ -21,7 +21,8 @@ double RandomReal(double a, double b);
 // The generator state (tests and the state dump).
 std::uint32_t RandomState();
 
-// Sine of an angle in degrees.
-double SinDeg(double degrees);
+// Sine of a whole number of degrees, from a table (sine_table.cpp): the same
+// on every machine, compiler and maths library.
+double SinDeg(int degrees);
 
 }  // namespace platform

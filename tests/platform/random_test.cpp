@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 
 namespace {
 
@@ -87,6 +89,13 @@ TEST(Random, SinDegTakesDegrees) {
     EXPECT_NEAR(platform::SinDeg(90), 1.0, 1e-12);
     EXPECT_NEAR(platform::SinDeg(30), 0.5, 1e-12);
     EXPECT_NEAR(platform::SinDeg(-270), 1.0, 1e-12);
+}
+
+// The table is the sine: a slip in any entry shows here (the kept games hold
+// it to the exact bits).
+TEST(Random, SinDegIsTheSineAtEveryWholeDegree) {
+    for (int d = 0; d < 360; ++d)
+        EXPECT_NEAR(platform::SinDeg(d), std::sin(d * std::numbers::pi / 180.0), 1e-15) << d << " degrees";
 }
 
 }  // namespace

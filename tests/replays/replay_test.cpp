@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "shell/headless_run.h"
+#include "tests/temp_path.h"
 
 namespace {
 
@@ -78,6 +80,33 @@ TEST(Replays, EveryKeptGameEndsInItsKeptDump) { ExpectKeptDumps(true); }
 // on the same frame (the level-complete jingle is cut off only while it
 // plays), so the dumps are the same.
 TEST(Replays, EveryKeptGameEndsInItsKeptDumpWithoutSound) { ExpectKeptDumps(false); }
+
+// The options of a kept game's first line, "--seed N --frames M".
+std::string RunnerOptions(const std::string& script) {
+    const std::string head = "# snatchkin-headless ";
+    return script.substr(head.size(), script.find('\n') - head.size());
+}
+
+// A game played by one build must replay the same on any other: other
+// compiler, other optimisation, other processor. ReplaysOnClang (CMakeLists.txt
+// beside this file) names a runner built by clang at -O3 for this machine's
+// processor; each kept game it replays must end in the kept dump.
+TEST(Replays, AnotherBuildEndsEveryKeptGameInItsKeptDump) {
+    const char* runner = std::getenv("SNATCHKIN_OTHER_RUNNER");
+    if (!runner)
+        GTEST_SKIP() << "no other build's runner named (SNATCHKIN_OTHER_RUNNER; ctest -R ReplaysOnClang)";
+    ASSERT_TRUE(fs::exists(runner)) << runner;
+    const fs::path dump = testing_support::TempPathForThisTest("dump");
+    for (const fs::path& game : KeptGames()) {
+        const std::string command = std::string(runner) + " --no-draw --no-sound " +
+                                    RunnerOptions(ReadFile(game)) + " --script '" + game.string() +
+                                    "' --dump '" + dump.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const std::string played = ReadFile(dump), kept = ReadFile(fs::path(game).replace_extension(".dump"));
+        EXPECT_EQ(played, kept) << game.filename() << ": " << FirstDifference(played, kept);
+    }
+    fs::remove(dump);
+}
 
 // The level a kept game's second line says it reached.
 std::string ClaimedLevel(const std::string& script) {
