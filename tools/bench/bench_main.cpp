@@ -34,6 +34,8 @@ const Figure kFigures[] = {
     {"mixer_percent_core", "%", 2.0, false, [](const std::string&) { return bench::MixerPercentCore(); },
      [](double percent) { return percent / 100.0 * kFrameMs; }},
     {"rss_mb", "MB", 100, false, bench::PlaySessionRssMb, nullptr},
+    {"verify_kept_game_s", "s", 0.5, false, [](const std::string&) { return bench::VerifyKeptGameS(); },
+     nullptr},
     {"find_path_us", "us", 20, false, [](const std::string&) { return bench::FindPathUs(); },
      [](double us) { return us / 1000.0; }},
     {"sound_start_us", "us", 20, false, [](const std::string&) { return bench::SoundStartUs(); },

@@ -24,6 +24,10 @@ double Elves1004FrameMs();
 // CPU time of mixing ten playing streams as a share of one core.
 double MixerPercentCore();
 
+// CPU time of snatchkin-verify proving the kept whole game (185 216
+// frames), start-up included, in seconds.
+double VerifyKeptGameS();
+
 // Peak resident memory of a process that plays a game, in megabytes.
 double PlaySessionRssMb(const std::string& self);
 

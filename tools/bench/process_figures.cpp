@@ -59,19 +59,19 @@ struct ChildEnd {
     rusage usage{};
 };
 
-ChildEnd RunSelf(const std::string& self, const std::string& child, const std::string& folder) {
+// Runs the program with its words and waits for it; throws when it fails.
+ChildEnd RunChildProcess(std::vector<std::string> words) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) throw std::runtime_error("no pipe for a child process");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<std::string> words{self, "--child", child, folder};
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     ChildEnd end;
@@ -82,8 +82,17 @@ ChildEnd RunSelf(const std::string& self, const std::string& child, const std::s
     int status = 0;
     if (failed || ::wait4(pid, &status, 0, &end.usage) != pid || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the child process '" + child + "' failed");
+        throw std::runtime_error("the child process " + words[0] + " " + words[1] + " failed");
     return end;
+}
+
+ChildEnd RunSelf(const std::string& self, const std::string& child, const std::string& folder) {
+    return RunChildProcess({self, "--child", child, folder});
+}
+
+double CpuSeconds(const rusage& usage) {
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The child of FirstFrameMs: the program until its first frame, whose time it writes.
@@ -131,6 +140,15 @@ double FirstFrameMs(const std::string& self) {
         fastest = start == 0 ? ms : std::min(fastest, ms);
     }
     return fastest;
+}
+
+// As the score server proves a score: snatchkin-verify in a process of its
+// own on the kept whole game's run, start-up included.
+double VerifyKeptGameS() {
+    ChildEnd end = RunChildProcess({SNATCHKIN_VERIFY, SNATCHKIN_KEPT_RUN});
+    if (end.output.find(": OK ") == std::string::npos)
+        throw std::runtime_error("snatchkin-verify did not prove the kept game: " + end.output);
+    return CpuSeconds(end.usage);
 }
 
 double PlaySessionRssMb(const std::string& self) {
