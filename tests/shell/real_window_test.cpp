@@ -76,8 +76,8 @@ protected:
     }
     // The window's picture as the display shows it.
     platform::Pixels WindowPicture(const std::string& window, const fs::path& file) const {
-        const std::string command =
-            "DISPLAY=" + display_.name + " import -window " + window + " png:" + file.string() + " 2>/dev/null";
+        const std::string command = "DISPLAY=" + display_.name + " import -window " + window +
+                                    " png:" + file.string() + " 2>/dev/null";
         if (std::system(command.c_str()) != 0) return {};
         return ReadPicture(file);
     }
@@ -121,20 +121,23 @@ TEST_F(RealWindow, AltEnterSwitchesToAFullScreenCoveringTheDisplayAndBackAndIsNo
 
 // A kept game watched in the window: the frame asked for is the headless
 // run's, pixel for pixel but for the REPLAY line in its corner; Space plays
-// on, Right held plays fast to the end; nothing is written.
+// on and pauses again, Right held plays the rest fast to the end; nothing is
+// written.
 TEST_F(RealWindow, AKeptGameWatchedShowsItsFramesAsPlayedAndWritesNothing) {
     if (!Installed("import")) GTEST_SKIP() << "needs ImageMagick's import";
     const fs::path kept = testing_support::TempPathForThisTest("kept_game");
     fs::remove_all(kept);
     fs::create_directories(kept);
     fs::copy_file(folder_ / "settings.dat", kept / "settings.dat");
-    // PLAY, Easy, past the story, a walk, and back to the menu.
+    // PLAY, Easy, past the story, a walk, and a wait for the elves: three
+    // lives lost by frame 1400 and the game over, which saves the settings
+    // at once when played (watching, it must not).
     std::ofstream(kept / "game.txt")
         << "at 10 tap Enter\nafter 5 tap Left\nafter 5 tap Enter\nidle tap Space\n"
-           "after 60 press Right\nafter 40 release Right\nafter 200 tap Escape\n"
-           "after 5 tap Y\n";
+           "after 60 press Right\nafter 40 release Right\nidle tap Space\nidle tap Space\n"
+           "idle tap Escape\n";
     const std::string headless = std::string(SNATCHKIN_HEADLESS) + " --dir " + kept.string();
-    ASSERT_EQ(std::system((headless + " --script " + (kept / "game.txt").string() + " --frames 700 --run " +
+    ASSERT_EQ(std::system((headless + " --script " + (kept / "game.txt").string() + " --frames 1600 --run " +
                            (kept / "game.skrun").string() + " >/dev/null 2>&1")
                               .c_str()),
               0);
@@ -148,15 +151,19 @@ TEST_F(RealWindow, AKeptGameWatchedShowsItsFramesAsPlayedAndWritesNothing) {
     StartGame({"--replay", (kept / "game.skrun").string(), "--at", std::to_string(kFrame)});
     const std::string window = GameWindow(display_.name, kPatience);
     ASSERT_FALSE(window.empty()) << "no window appeared";
-    // Paused at the frame: the same picture twice, not black.
-    platform::Pixels shown, again;
-    for (auto start = std::chrono::steady_clock::now();
-         std::chrono::steady_clock::now() - start < kPatience;) {
-        std::this_thread::sleep_for(300ms);
-        again = WindowPicture(window, kept / "window.png");
-        if (!again.argb.empty() && again.argb == shown.argb && again.At(512, 384) != 0xFF000000u) break;
-        shown = again;
-    }
+    // Paused: the same picture twice, not black.
+    const auto pausedPicture = [&] {
+        platform::Pixels shown, again;
+        for (auto start = std::chrono::steady_clock::now();
+             std::chrono::steady_clock::now() - start < kPatience;) {
+            std::this_thread::sleep_for(300ms);
+            again = WindowPicture(window, kept / "window.png");
+            if (!again.argb.empty() && again.argb == shown.argb && again.At(512, 384) != 0xFF000000u) break;
+            shown = again;
+        }
+        return shown;
+    };
+    const platform::Pixels shown = pausedPicture();
     const platform::Pixels played = ReadPicture(kept / ("frame-000" + std::to_string(kFrame) + ".png"));
     ASSERT_EQ(shown.width, played.width);
     ASSERT_EQ(shown.height, played.height);
@@ -170,10 +177,17 @@ TEST_F(RealWindow, AKeptGameWatchedShowsItsFramesAsPlayedAndWritesNothing) {
 
     Xdotool("mousemove --sync 600 500");  // without a window manager the keyboard follows the pointer
     Xdotool("key space");
+    std::this_thread::sleep_for(500ms);
+    Xdotool("key space");
+    EXPECT_NE(pausedPicture().argb, shown.argb) << "played on, then paused elsewhere";
+    Xdotool("key space");
+    // About 1250 frames are left: 20 seconds as played, under 3 at eight times
+    // the speed where the window draws that fast; Xvfb's software drawing on
+    // a busy machine reaches about three times.
     Xdotool("keydown Right");
-    const std::optional<int> exitCode = Reaped(game_, 20s);
+    const std::optional<int> exitCode = Reaped(game_, 15s);
     Xdotool("keyup Right");
-    ASSERT_TRUE(exitCode) << "the watching did not end with the game";
+    ASSERT_TRUE(exitCode) << "the watching did not play fast to the game's end";
     game_ = -1;
     EXPECT_EQ(*exitCode, 0);
     EXPECT_EQ(ReadAll(folder_ / "settings.dat"), settingsBefore);
