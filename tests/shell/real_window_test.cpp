@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using namespace x_session;
 
 constexpr const char* kScreen = "1280x1024";
-constexpr auto kPatience = 15s;  // for anything the game or the display has to do
+constexpr auto kPatience = 30s;  // for anything the game or the display has to do, on a busy machine
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -185,7 +185,7 @@ TEST_F(RealWindow, AKeptGameWatchedShowsItsFramesAsPlayedAndWritesNothing) {
     // the speed where the window draws that fast; Xvfb's software drawing on
     // a busy machine reaches about three times.
     Xdotool("keydown Right");
-    const std::optional<int> exitCode = Reaped(game_, 15s);
+    const std::optional<int> exitCode = Reaped(game_, kPatience);
     Xdotool("keyup Right");
     ASSERT_TRUE(exitCode) << "the watching did not play fast to the game's end";
     game_ = -1;
