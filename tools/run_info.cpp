@@ -1,13 +1,17 @@
 // A kept game's figures, read from the game's own state as it plays again.
 #include "tools/run_info.h"
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "actors/items.h"
 #include "services/key_names.h"
+#include "shell/headless_run.h"
+#include "shell/run_state.h"
 #include "world/game_progress.h"
 
 namespace run_info {
@@ -92,6 +96,35 @@ std::string KeysText(const runs::StartState& start) {
            KeyText(start.keyUp) + ", down " + KeyText(start.keyDown) + ", fire " + KeyText(start.keyFire);
 }
 
+// Where a game cut off (by a crash or a stop signal) ends: such a game
+// proves nothing, but it is told as far as its input goes.
+std::optional<std::int64_t> CutOffAt(const runs::Run& run) {
+    if (run.result && run.result->end != runs::EndReason::Signal) return std::nullopt;
+    if (run.result) return run.result->frames;
+    return run.input.empty() ? 0 : run.input.back().frame + 1;
+}
+
+// Plays a cut-off game as the proof plays a whole one, up to where it ends.
+runs::RunResult PlayCutOff(const runs::Run& run, std::int64_t maxFrames,
+                           const std::function<void(std::int64_t)>& eachFrame) {
+    shell::HeadlessRun replay;
+    replay.draw = false;
+    replay.sound = false;
+    replay.workDir = ".";
+    replay.frameLimit = static_cast<int>(std::min(*CutOffAt(run), maxFrames));
+    replay.steps = shell::RunInputScript(run);
+    bool playing = false;
+    std::int64_t frames = 0;
+    replay.onFrame = [&](int) {
+        if (playing) eachFrame(frames++);
+    };
+    replay.program = [&] { shell::PlayKeptGame(run.header, [&] { playing = true; }); };
+    const shell::HeadlessResult result = shell::RunHeadless(replay);
+    runs::RunResult played = shell::CurrentResult(frames, result.dump);
+    if (run.result) played.end = run.result->end;
+    return played;
+}
+
 class Lines {
 public:
     void Add(std::string_view key, const std::string& value) {
@@ -119,8 +152,10 @@ RunInfo ReadRunInfo(const std::string& path, std::int64_t maxFrames) {
             level.deliveries += 1;
             level.deliveryPoints += points;
         });
-        info.proof =
-            shell::ProveRun(run, maxFrames, [&follower](std::int64_t frame) { follower.Frame(frame); });
+        const auto follow = [&follower](std::int64_t frame) { follower.Frame(frame); };
+        info.proof = shell::ProveRun(run, maxFrames, follow);
+        info.unfinished = !run.result;
+        if (!info.played && CutOffAt(run)) info.proof.played = PlayCutOff(run, maxFrames, follow);
     }
     if (info.played) follower.End(info.proof.played);
     return info;
@@ -142,7 +177,7 @@ std::string InfoText(const RunInfo& info) {
     lines.Add("length", std::to_string(played.frames) + " frames, " + Clock(played.frames));
     lines.Add("score", std::to_string(played.score));
     lines.Add("level reached", std::to_string(played.level));
-    lines.Add("end", runs::EndReasonText(played.end));
+    lines.Add("end", info.unfinished ? "unfinished: cut off" : runs::EndReasonText(played.end));
     lines.Add("lives lost", std::to_string(info.livesLost.size()));
     for (const LifeLost& life : info.livesLost)
         lines.Add("life lost", "level " + std::to_string(life.level) + ", frame " +

@@ -29,8 +29,9 @@ struct LevelFigures {
 struct RunInfo {
     std::string unread;  // why the file could not be read as a run; then nothing else is known
     services::runs::RunHeader header;
-    shell::RunProof proof;  // its `played` as far as the game was played again
-    bool played = false;    // whether any of it was: the figures below are known
+    shell::RunProof proof;    // its `played` as far as the game was played again
+    bool played = false;      // whether any of it was: the figures below are known
+    bool unfinished = false;  // cut off by a crash: played as far as its input goes
     std::vector<LifeLost> livesLost;
     std::map<int, LevelFigures> levels;  // every level played, by number
 };

@@ -38,7 +38,7 @@ std::string ReadFile(const fs::path& path) {
 // The end figures the game itself left in its dump, as --info tells them.
 void ExpectTheDumpsFigures(const RunInfo& info, std::string_view dump) {
     const shell::RunProof& proof = info.proof;
-    ASSERT_TRUE(proof.ok) << info.unread << proof.reason;
+    ASSERT_TRUE(info.played) << info.unread << proof.reason;
     EXPECT_EQ(proof.played.score, Value(dump, "Score"));
     EXPECT_EQ(proof.played.level, Value(dump, "Level"));
     EXPECT_EQ(static_cast<std::int64_t>(info.livesLost.size()), kStartLives - Value(dump, "Lives"));
@@ -79,6 +79,7 @@ TEST(RunInfo, TheBotsFirstLevelDeliveredEveryPresentAndScoredWhatItsDumpSays) {
     const fs::path kept = fs::path(SNATCHKIN_SOURCE_DIR) / "tests/replays";
     const RunInfo info =
         run_info::ReadRunInfo((kept / "game.level1.skrun").string(), shell::kDefaultMaxRunFrames);
+    EXPECT_TRUE(info.proof.ok) << info.proof.reason;
     ExpectTheDumpsFigures(info, ReadFile(kept / "game.level1.dump"));
     const auto table = world::ItemLayoutTable(1);
     int presents = 0;
@@ -89,34 +90,42 @@ TEST(RunInfo, TheBotsFirstLevelDeliveredEveryPresentAndScoredWhatItsDumpSays) {
     EXPECT_GT(info.levels.at(1).deliveryPoints, 0);
 }
 
+// Whole, and cut off as a crash would leave it, after two lives.
 TEST(RunInfo, AGameLeftStandingLosesEachLifeWhereAWatcherSeesTheHeroDie) {
     const fs::path folder = testing_support::TempPathForThisTest("run_info");
     fs::create_directories(folder);
-    shell::HeadlessRun run;
-    run.seed = 5;
-    // PLAY on Normal, past the story; then only the dialogs are answered
-    // until the time allowance has run out three times.
-    run.script =
-        "at 0 tap Enter\nat 10 tap Enter\nafter 5 tap Enter\nidle tap Space\n"
-        "idle tap Space\nidle tap Space\nidle tap Escape\n";
-    run.frameLimit = 30000;
-    run.draw = false;
-    run.sound = false;
-    run.runPath = (folder / "standing.skrun").string();
-    const shell::HeadlessResult played = shell::RunHeadless(run);
-    const RunInfo info = run_info::ReadRunInfo(run.runPath, shell::kDefaultMaxRunFrames);
-    ExpectTheDumpsFigures(info, played.dump);
-    EXPECT_EQ(info.proof.played.end, services::runs::EndReason::GameOver);
-    ASSERT_EQ(info.livesLost.size(), std::size_t{kStartLives});
-    for (const run_info::LifeLost& life : info.livesLost) {
-        SCOPED_TRACE(life.frame);
-        EXPECT_EQ(life.level, 1);
-        EXPECT_EQ(Value(DumpAfter(run.runPath, static_cast<int>(life.frame)), "Dying"), 0);
-        EXPECT_EQ(Value(DumpAfter(run.runPath, static_cast<int>(life.frame) + 1), "Dying"), 1);
+    for (const int frameLimit : {1000, 30000}) {
+        const bool whole = frameLimit == 30000;
+        SCOPED_TRACE(whole ? "whole" : "cut off");
+        shell::HeadlessRun run;
+        run.seed = 5;
+        // PLAY on Normal, past the story; then only the dialogs are answered
+        // until the elves have caught the hero three times.
+        run.script =
+            "at 0 tap Enter\nat 10 tap Enter\nafter 5 tap Enter\nidle tap Space\n"
+            "idle tap Space\nidle tap Space\nidle tap Escape\n";
+        run.frameLimit = frameLimit;
+        run.draw = false;
+        run.sound = false;
+        run.runPath = (folder / "standing.skrun").string();
+        const shell::HeadlessResult played = shell::RunHeadless(run);
+        const RunInfo info = run_info::ReadRunInfo(run.runPath, shell::kDefaultMaxRunFrames);
+        ExpectTheDumpsFigures(info, played.dump);
+        EXPECT_EQ(info.proof.ok, whole) << info.proof.reason;
+        EXPECT_EQ(info.unfinished, !whole);
+        ASSERT_EQ(info.livesLost.size(), std::size_t(whole ? kStartLives : 2));
+        if (!whole) continue;
+        EXPECT_EQ(info.proof.played.end, services::runs::EndReason::GameOver);
+        for (const run_info::LifeLost& life : info.livesLost) {
+            SCOPED_TRACE(life.frame);
+            EXPECT_EQ(life.level, 1);
+            EXPECT_EQ(Value(DumpAfter(run.runPath, static_cast<int>(life.frame)), "Dying"), 0);
+            EXPECT_EQ(Value(DumpAfter(run.runPath, static_cast<int>(life.frame) + 1), "Dying"), 1);
+        }
     }
     // Its game over saves the settings at once, but not of a game played again.
     fs::create_directories(folder / "replayed");
-    EXPECT_EQ(Value(DumpAfter(run.runPath, run.frameLimit, folder / "replayed"), "Lives"), 0);
+    EXPECT_EQ(Value(DumpAfter(folder / "standing.skrun", 30000, folder / "replayed"), "Lives"), 0);
     EXPECT_FALSE(fs::exists(folder / "replayed" / "settings.dat"));
     fs::remove_all(folder);
 }
