@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "services/online/request_texts.h"
+#include "services/online/signed_request.h"
 #include "tests/install/installed_game.h"
 #include "tests/server/child_server.h"
 #include "tests/temp_path.h"
@@ -120,7 +122,8 @@ TEST_F(Packages, TheGameStartsFromItsDesktopEntry) {
 
 // The service is enabled and its unit starts the installed server, but without
 // systemd running nothing is started; the installed server, started by hand,
-// keeps a score and hands the table back.
+// proves a score by its run with the verifier installed beside it, keeps it and
+// hands the table back.
 TEST_F(Packages, TheServiceIsEnabledAndTheServerAnswersGetScores) {
     const std::string unit = ReadAll("/lib/systemd/system/snatchkin-scored.service");
     const auto exec = unit.find("\nExecStart=");
@@ -132,16 +135,24 @@ TEST_F(Packages, TheServiceIsEnabledAndTheServerAnswersGetScores) {
         EXPECT_EQ(Shell("ls -l /proc/[0-9]*/exe 2>/dev/null | grep -c ' /usr/bin/snatchkin-scored$'").text, "0\n")
             << "the package started the service without systemd";
     }
-    testing_support::ChildServer server((root / "scores.db").string(), {"--accept-unproved"});
+    testing_support::ChildServer server((root / "scores.db").string());
     ASSERT_GT(server.Port(), 0);
-    const auto added =
-        server.Send(services::online::AddScoreRequest("santa", 3, 1250, "13 Dec 2026", "1.1"));
+    // A kept game that ends at level 2 with 4550 points.
+    const std::string run = ReadAll(std::string(SNATCHKIN_SOURCE_DIR) + "/tests/replays/game.level1.skrun");
+    ASSERT_FALSE(run.empty());
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_url_encode(false);
+    client.set_read_timeout(std::chrono::seconds(60));
+    const std::string claim = services::online::AddScoreRequest("santa", 2, 4550, "13 Dec 2026", "1.1");
+    const auto added = client.Post("/scores/" + services::online::SignedRequest(claim, services::online::OnlineRequestKey,
+                                                                               services::online::SystemUnixSeconds()),
+                                   run, "application/octet-stream");
     ASSERT_TRUE(added);
-    EXPECT_EQ(added->status, 200);
+    EXPECT_EQ(added->status, 200) << added->body;
     const auto table = server.Send(std::string(services::online::GetScoresRequest));
     ASSERT_TRUE(table);
     EXPECT_EQ(table->status, 200);
-    EXPECT_EQ(table->body, "santa\n3\n1250\n");
+    EXPECT_EQ(table->body, "santa\n2\n4550\n");
 }
 
 // Last: purging both packages removes every file they brought, the service's
