@@ -54,7 +54,7 @@ platform::DumpFields PoofFields(const poofs& p) {
             {"framedelay", DumpNumber(p.framedelay)}};
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("actors/effects", [] {
     platform::RegisterDumpObjects("particles", ParticleList, ParticleFields);
     platform::RegisterDumpObjects("poofs", PoofList, PoofFields);
     platform::RegisterReset([] {

@@ -66,7 +66,7 @@ platform::DumpFields ElfFields(const elfs& e) {
             {"RailCheck", DumpNumber(e.RailCheck)}};
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("actors/elves", [] {
     platform::RegisterDumpObjects("elfs", ElfList, ElfFields);
     platform::RegisterReset([] { ElfList.clear(); });
 });

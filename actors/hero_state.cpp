@@ -26,7 +26,7 @@ void ResetHeroState() {
     for (double* v : {&LiftTurn, &WalkAnimDelay, &PoseAnimDelay, &PushAnimDelay, &HangAnimDelay}) *v = 0.0;
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("actors/hero_state", [] {
     struct Int {
         const char* name;
         const int& variable;

@@ -52,7 +52,7 @@ void ResetItems() {
     LastBobOffset = 0;
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("actors/items", [] {
     struct Int {
         const char* name;
         const int& variable;

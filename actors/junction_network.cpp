@@ -96,7 +96,7 @@ std::string PathMapText() {
     return text;
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("actors/junction_network", [] {
     platform::RegisterDumpValue("PathMap", PathMapText);
     platform::RegisterDumpText("lastJunctionDirection", lastJunctionDirection);
     platform::RegisterDumpText("lastJunctionRoute", lastJunctionRoute);

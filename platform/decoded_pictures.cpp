@@ -15,7 +15,7 @@ std::map<std::string, Pixels, std::less<>>& Kept() {
     return kept;
 }
 
-const StateRegistration kRegistration([] { RegisterReset([] { Kept().clear(); }); });
+const StateRegistration kRegistration("platform/decoded_pictures", [] { RegisterReset([] { Kept().clear(); }); });
 
 }  // namespace
 

@@ -42,7 +42,7 @@ Layer& TheLayer() {
     return layer;
 }
 
-const StateRegistration kRegistration([] {
+const StateRegistration kRegistration("platform/layer", [] {
     RegisterReset([] {
         auto& layer = TheLayer();
         layer.images.Clear();

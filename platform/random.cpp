@@ -29,7 +29,7 @@ double Draw() {
     return ((s1 & 0x1FFFFFFC) + (s2 & 0x1FFFFFF8) / 134217728.0) / 536870912.0;
 }
 
-const StateRegistration kRegistration([] { RegisterReset([] { state = kFallbackState; }); });
+const StateRegistration kRegistration("platform/random", [] { RegisterReset([] { state = kFallbackState; }); });
 
 }  // namespace
 

@@ -24,7 +24,7 @@ namespace {
 // controls screen) from spinning a whole core; 10 ms is less than a frame.
 constexpr int kScanRestMs = 10;
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("services/key_scan", [] {
     platform::RegisterDumpInt("LastKey", LastKey);
     platform::RegisterDumpInt("MenuKeyResult", MenuKeyResult);
     platform::RegisterReset(ResetKeyScanState);

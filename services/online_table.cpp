@@ -16,7 +16,7 @@ void PutOnlinePlaceholders() {
 
 namespace {
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("services/online_table", [] {
     struct Column {
         const char* name;
         const OnlineColumn& texts;

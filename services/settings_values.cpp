@@ -27,7 +27,7 @@ void ResetSettingsValues() {
 
 namespace {
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("services/settings_values", [] {
     struct Int {
         const char* name;
         const int& variable;

@@ -33,7 +33,7 @@ platform::DumpFields EntryFields(const Sound& s) {
 
 // Registered so that a second run in one process starts again from channel 1,
 // and so that a run's dump shows which sounds were started.
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("services/sound_state", [] {
     platform::RegisterDumpInt("SoundCounter", SoundCounter);
     platform::RegisterDumpValue("MasterVolume", [] { return std::to_string(MasterVolume); });
     platform::RegisterDumpList("SoundList", [] {

@@ -17,7 +17,7 @@ void ResetFrontEndState() {
 
 namespace {
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("shell/front_end_state", [] {
     platform::RegisterDumpInt("MenuChoice", MenuChoice);
     platform::RegisterDumpInt("OptionsChoice", OptionsChoice);
     platform::RegisterDumpInt("NoticeTick", NoticeTick);

@@ -28,7 +28,7 @@ void ResetLevelMusic() {
 
 namespace {
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("shell/level_music", [] {
     platform::RegisterDumpInt("TuneIndex", TuneIndex);
     platform::RegisterDumpText("TuneName", TuneName);
     platform::RegisterReset(ResetLevelMusic);

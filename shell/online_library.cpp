@@ -11,7 +11,7 @@ namespace {
 std::unique_ptr<services::online::RequestQueue> library;
 
 // A run that starts afresh loads its own, with its own server.
-const platform::StateRegistration kRegistration([] { platform::RegisterReset([] { library.reset(); }); });
+const platform::StateRegistration kRegistration("shell/online_library", [] { platform::RegisterReset([] { library.reset(); }); });
 
 }  // namespace
 

@@ -40,7 +40,7 @@ platform::DumpFields CartFields(const carts& c) {
             {"framedelay", DumpNumber(c.framedelay)}, {"ManInside", DumpNumber(c.ManInside)}};
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("world/carts", [] {
     platform::RegisterDumpObjects("carts", CartList, CartFields);
     platform::RegisterReset([] { CartList.clear(); });
 });

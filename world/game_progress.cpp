@@ -15,7 +15,7 @@ void ResetGameProgress() {
 
 namespace {
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("world/game_progress", [] {
     struct Int {
         const char* name;
         const int& variable;

@@ -31,7 +31,7 @@ platform::DumpFields JunctionFields(const junctions& j) {
             {"id", DumpNumber(j.id)}};
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("world/junctions", [] {
     platform::RegisterDumpObjects("junctions", JunctionList, JunctionFields);
     platform::RegisterReset([] { JunctionList.clear(); });
 });

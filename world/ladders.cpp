@@ -26,7 +26,7 @@ platform::DumpFields LadderFields(const ladders& l) {
     return {{"x", DumpNumber(l.x)}, {"y", DumpNumber(l.y)}, {"w", DumpNumber(l.w)}, {"h", DumpNumber(l.h)}};
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("world/ladders", [] {
     platform::RegisterDumpObjects("ladders", LadderList, LadderFields);
     platform::RegisterReset([] { LadderList.clear(); });
 });

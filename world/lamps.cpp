@@ -46,7 +46,7 @@ platform::DumpFields LampFields(const lamps& l) {
             {"framedelay", DumpNumber(l.framedelay)}};
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("world/lamps", [] {
     platform::RegisterDumpObjects("lamps", LampList, LampFields);
     platform::RegisterReset([] { LampList.clear(); });
 });

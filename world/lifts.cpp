@@ -51,7 +51,7 @@ platform::DumpFields LiftFields(const lifts& l) {
             {"id", DumpNumber(l.id)}};
 }
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("world/lifts", [] {
     platform::RegisterDumpObjects("lifts", LiftList, LiftFields);
     platform::RegisterReset([] { LiftList.clear(); });
 });

@@ -30,6 +30,6 @@ void ResetTerrain() {
         *key = 0;
 }
 
-const platform::StateRegistration kRegistration([] { platform::RegisterReset(ResetTerrain); });
+const platform::StateRegistration kRegistration("world/terrain_state", [] { platform::RegisterReset(ResetTerrain); });
 
 }  // namespace world

@@ -11,7 +11,7 @@ void ResetView() { ScreenHalf = 0; }
 
 namespace {
 
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("world/view", [] {
     platform::RegisterDumpInt("ScreenHalf", ScreenHalf);
     platform::RegisterReset(ResetView);
 });

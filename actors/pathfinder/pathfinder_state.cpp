@@ -33,7 +33,7 @@ std::string RouteText() {
 }
 
 // The last route and the search settings steer the elves, so a replay's dump shows them.
-const platform::StateRegistration kRegistration([] {
+const platform::StateRegistration kRegistration("actors/pathfinder/pathfinder_state", [] {
     platform::RegisterDumpInt("TPathfinder.diagonalMode", TPathfinder::diagonalMode);
     platform::RegisterDumpValue("TPathfinder.randomCost",
                                 [] { return std::to_string(TPathfinder::randomCost); });

@@ -183,4 +183,25 @@ TEST(StateDump, ListsFollowTheValuesWithTheirObjectsFields) {
     EXPECT_LT(dump.find("TuneName="), lists);
 }
 
+// The dump must not follow static-initialisation order, which the linker picks.
+TEST(StateDump, GoesByOwnerNameWhateverTheOrderOfRegistration) {
+    static const std::string text = "x";
+    static int registered = [] {
+        platform::StateRegistration later("zz/test_b", [] { platform::RegisterDumpText("TestB1", text); });
+        platform::StateRegistration earlier("zz/test_a", [] {
+            platform::RegisterDumpText("TestA2", text);
+            platform::RegisterDumpText("TestA1", text);
+        });
+        return 0;
+    }();
+    (void)registered;
+    std::string dump = platform::DumpState();
+    auto a2 = dump.find("TestA2="), a1 = dump.find("TestA1="), b1 = dump.find("TestB1=");
+    ASSERT_NE(b1, std::string::npos) << dump;
+    EXPECT_LT(a2, a1);
+    EXPECT_LT(a1, b1);
+    EXPECT_LT(dump.find("TuneName="), dump.find("Score="));  // shell/level_music, world/game_progress
+    EXPECT_THROW(platform::StateRegistration("zz/test_a", [] {}), std::logic_error);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@ constexpr const char* kUsage =
     "  --last-level N  quit to the menu once level N has begun (default 5)\n"
     "  --script FILE   where the script goes (default: standard output)\n"
     "  --dump FILE     also replay the script and write the dump it ends with\n"
+    "  --replay FILE   play nothing: replay this script and write its dump (with --dump)\n"
     "  --resume FILE   go on from the end of a kept level (game.levelN.txt) of this seed\n"
     "  --resume-at F   with --resume: go on from frame F of it (a lost line, to look at)\n"
     "  --budget N      the most copies of the game the search may play (default 40000)\n"
@@ -55,7 +56,7 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     bot::BotOptions options;
-    std::string scriptPath, dumpPath;
+    std::string scriptPath, dumpPath, replayPath;
     int tries = 1, budget = 40'000;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
             scriptPath = value;
         else if (option == "--dump")
             dumpPath = value;
+        else if (option == "--replay")
+            replayPath = value;
         else if (option == "--resume-at")
             ok = ReadNumber(value, options.resumeAt) && options.resumeAt >= 0;
         else if (option == "--resume")
@@ -91,6 +94,15 @@ int main(int argc, char** argv) {
             std::cerr << "snatchkin-bot: bad option " << option << " " << value << "\n" << kUsage;
             return 2;
         }
+    }
+
+    // A kept game's dump written anew, when only the dump's form has changed.
+    if (!replayPath.empty()) {
+        std::string script;
+        if (dumpPath.empty() || !ReadText(replayPath, script)) return Fail("--replay needs a script and --dump");
+        bot::Replay replay = bot::ReplayScript(script);
+        if (!replay.ok) return Fail(replayPath + ": " + replay.message);
+        return WriteFile(dumpPath, replay.dump) ? 0 : Fail("could not write " + dumpPath);
     }
 
     options.budget = budget;
