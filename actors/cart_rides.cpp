@@ -38,7 +38,7 @@ void Roll(world::carts& cart) {
 }
 
 void DrawCart(const world::carts& cart) {
-    platform::DrawFrame(assets::kMinecartSheet, cart.xpos - 1024 * world::ScreenHalf, cart.ypos,
+    platform::DrawFrame(assets::kMinecartSheet, world::ScreenX(cart.xpos), cart.ypos,
                         cart.frame + cart.ManInside);
 }
 

@@ -45,7 +45,7 @@ bool StepParticle(particles& p) {
     p.y = p.y + p.yadd + RandomInt(0, 1);
     p.x = p.x + p.xadd * RandomInt(0, 1);
     bool tinted = SetTint(p.typ);
-    platform::DrawFrame(assets::kPoofSheet, p.x - 1024 * world::ScreenHalf, p.y, p.segment);
+    platform::DrawFrame(assets::kPoofSheet, world::ScreenX(p.x), p.y, p.segment);
     if (tinted) platform::SetDrawColour(255, 255, 255);
     p.pause -= 1;
     // The chance is only drawn once the pause has run out.
@@ -54,7 +54,7 @@ bool StepParticle(particles& p) {
 
 // Draws and ages one cloud; true when it has shown all its frames.
 bool StepPoof(poofs& p) {
-    platform::DrawFrame(assets::kPoofFullSheet, p.x - 1024 * world::ScreenHalf, p.y, p.frame);
+    platform::DrawFrame(assets::kPoofFullSheet, world::ScreenX(p.x), p.y, p.frame);
     p.framedelay += 1;
     if (p.framedelay > kPoofFrameDelay) {
         p.framedelay = 0;

@@ -18,8 +18,6 @@ constexpr int kStunnedRow = 16;  // first frame of the stunned row of the sheet
 constexpr int kDyingRow = 20;    // first frame of the row shown while the hero dies
 constexpr int kStunFrames = 240;
 constexpr int kAxeStunPoints = 450;
-constexpr int kAxe = 3;               // what Carried holds for an axe
-constexpr int kEmptyHandedSpeed = 3;  // HeroSpeed
 
 // Four spots of the maze where an active elf is always shown in its second
 // step; each box is 71 by 13, and the elf's position is tested as a 1 by 1 box.
@@ -50,7 +48,7 @@ int ShownFrame(const elfs& elf) {
 }
 
 void Draw(const elfs& elf) {
-    platform::DrawFrame(assets::kElfSheet, elf.Xpos - 1024 * world::ScreenHalf, elf.Ypos, ShownFrame(elf));
+    platform::DrawFrame(assets::kElfSheet, world::ScreenX(elf.Xpos), elf.Ypos, ShownFrame(elf));
 }
 
 bool TouchesHero(const elfs& elf, int heroFrame) {
@@ -64,12 +62,12 @@ void StunWithAxe(elfs& elf) {
     services::PlayEffect(assets::PlayName(assets::kCrunchSound));
     CarriedAxeLife = 0;
     HeroSpeed = kEmptyHandedSpeed;
-    Carried = 0;
+    Carried = kNoLoad;
     world::Score += kAxeStunPoints;
 }
 
 void CatchHero(const elfs& elf, bool axeProtects) {
-    if (axeProtects || HangPhase != 0 || InCart != 0 || elf.Stunned != 0 || world::Dying != 0) return;
+    if (axeProtects || HangPhase != kNotHanging || InCart != 0 || elf.Stunned != 0 || world::Dying != 0) return;
     if (!TouchesHero(elf, AxeRowBase + 5 * HeroDir)) return;
     world::Dying = 1;
     services::PlayEffect(assets::PlayName(assets::kDeadSound));

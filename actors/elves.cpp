@@ -14,7 +14,7 @@ std::vector<elfs> ElfList;
 namespace {
 
 // With respawn 1, new elves appear only where the player cannot see them.
-bool OnHiddenHalf(int x) { return world::ScreenHalf == 0 ? x > 1024 : x < 1024; }
+bool OnHiddenHalf(int x) { return world::ScreenHalf == 0 ? x > world::kHalfWidth : x < world::kHalfWidth; }
 
 }  // namespace
 

@@ -19,8 +19,6 @@
 namespace actors {
 namespace {
 
-constexpr int kEmptyHandedSpeed = 3;
-constexpr int kFreshBonus = 4000;  // a delivery starts the time allowance again
 constexpr int kYellowBurst = 3;    // the fragments of a delivered or lost load
 
 void Play(std::string_view asset) { services::PlayEffect(assets::PlayName(asset)); }
@@ -37,26 +35,27 @@ bool AtBarrowMouth() {
 // Solid ground just below his feet, and not in the wall's doorway: the axe
 // cannot stand on a ladder, a ladder crossing or where the wall was.
 bool AxeCanStandHere() {
-    return HeroDir < 2 && world::GroundSolid(HeroX + 32, HeroY + 70) && !(HeroX == 823 && HeroY == 560);
+    return FacingASide(HeroDir) && world::GroundSolid(HeroX + 32, HeroY + 70) &&
+           !(HeroX == kWallX && HeroY == kWallFloorY);
 }
 
 void PutAxeDown() {
     if (CarriedAxeLife <= 0 || !AxeCanStandHere()) return;
     CreateAxe(HeroX + 32, HeroY + 32, CarriedAxeLife);
     Play(assets::kDropAxeSound);
-    Carried = 0;
+    Carried = kNoLoad;
     HeroSpeed = kEmptyHandedSpeed;
 }
 
 void Deliver() {
     Play(assets::kItemPlacedInWheelbarrowSound);
     Play(assets::kPackageCollectedSound);
-    const int points = Carried == 2 ? 1000 : 250;
+    const int points = Carried == kBigPresent ? 1000 : 250;
     world::Score += points;
     if (deliveryWatcher) deliveryWatcher(points);
     SpawnParticleBurst(HeroX + 16, HeroY + 16, kYellowBurst);
-    world::Bonus = kFreshBonus;
-    Carried = 0;
+    world::Bonus = world::kFullBonus;  // a delivery starts the time allowance again
+    Carried = kNoLoad;
     HeroSpeed = kEmptyHandedSpeed;
 }
 
@@ -64,14 +63,14 @@ void Deliver() {
 void DropPresent() {
     Play(assets::kDropPackageSound);
     CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
-    Carried = 0;
+    Carried = kNoLoad;
     HeroSpeed = kEmptyHandedSpeed;
 }
 
 // His speed with the load: a big present slows him most; on Easy nothing does.
 int SpeedCarrying(int whichtype) {
     if (services::Difficulty == 1) return kEmptyHandedSpeed;
-    return whichtype == 2 ? 1 : 2;
+    return whichtype == kBigPresent ? 1 : 2;
 }
 
 // His standing picture touches the item's pick-up outline.
@@ -85,11 +84,11 @@ void Take(std::size_t index) {
     const items item = ItemList[index];
     SpawnParticleBurst(item.x, static_cast<int>(std::trunc(item.y - 8 - LastBobOffset)), 0);
     Carried = item.whichtype;
-    if (item.whichtype == 3) CarriedAxeLife = item.AxeLife;
+    if (item.whichtype == kAxe) CarriedAxeLife = item.AxeLife;
     HeroSpeed = SpeedCarrying(item.whichtype);
     ItemList.erase(ItemList.begin() + static_cast<std::ptrdiff_t>(index));
     bool presentsLeft =
-        std::any_of(ItemList.begin(), ItemList.end(), [](const items& i) { return i.whichtype == 1; });
+        std::any_of(ItemList.begin(), ItemList.end(), [](const items& i) { return i.whichtype == kPresent; });
     Play(presentsLeft ? assets::kItemCollectSound : assets::kFinalItemCollectSound);
 }
 
@@ -98,16 +97,16 @@ void Take(std::size_t index) {
 void WatchDeliveries(std::function<void(int points)> watcher) { deliveryWatcher = std::move(watcher); }
 
 void LeaveAxeAtHandle() {
-    if (Carried != 3 || CarriedAxeLife <= 0) return;
+    if (Carried != kAxe || CarriedAxeLife <= 0) return;
     CreateAxe(HeroX + 48, HeroY + 32, CarriedAxeLife);
-    Carried = 0;
+    Carried = kNoLoad;
     Play(assets::kDropAxeSound);
     Play(assets::kHandleUpSound);
     HeroSpeed = kEmptyHandedSpeed;
 }
 
 void ToggleBarrowHandles() {
-    if (HeroDir != 0 || !platform::RectsOverlap(HeroX + 28, HeroY, 12, 64, BarrowX, BarrowY, 10, 64)) return;
+    if (HeroDir != kFacingRight || !platform::RectsOverlap(HeroX + 28, HeroY, 12, 64, BarrowX, BarrowY, 10, 64)) return;
     PushingBarrow = PushingBarrow == 1 ? 0 : 1;
     if (PushingBarrow == 1) {
         Play(assets::kHandleUpSound);
@@ -118,9 +117,9 @@ void ToggleBarrowHandles() {
 }
 
 void UseCarried() {
-    if (Carried == 3) {
+    if (Carried == kAxe) {
         PutAxeDown();
-    } else if (Carried == 1 || Carried == 2) {
+    } else if (Carried == kPresent || Carried == kBigPresent) {
         if (AtBarrowMouth())
             Deliver();
         else
@@ -129,7 +128,7 @@ void UseCarried() {
 }
 
 void PickUp() {
-    if (Carried != 0) return;
+    if (Carried != kNoLoad) return;
     for (std::size_t i = 0; i < ItemList.size(); ++i) {
         if (!Touches(ItemList[i])) continue;
         Take(i);
@@ -142,7 +141,7 @@ void LoseLoad() {
     SpawnParticleBurst(HeroX + 16, HeroY + 16, kYellowBurst);
     Play(assets::kDropPackageSound);
     CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
-    Carried = 0;
+    Carried = kNoLoad;
     HeroSpeed = kEmptyHandedSpeed;
 }
 

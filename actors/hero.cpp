@@ -45,10 +45,10 @@ bool Held(int key) { return platform::KeyIsDown(key); }
 
 // Walking, climbing and chopping wore the axe out: it is gone, silently.
 void WearOutAxe() {
-    if (Carried != 3 || CarriedAxeLife >= 0) return;
+    if (Carried != kAxe || CarriedAxeLife >= 0) return;
     CarriedAxeLife = 0;
-    HeroSpeed = 3;
-    Carried = 0;
+    HeroSpeed = kEmptyHandedSpeed;
+    Carried = kNoLoad;
 }
 
 // Fire at a handle grabs it, or lets go of it once he hangs still; pressed
@@ -56,16 +56,16 @@ void WearOutAxe() {
 void GrabHandle() {
     services::PlayEffect(assets::PlayName(assets::kHandleUpSound));
     Hanging = 1;
-    if (HangPhase == 0) {
+    if (HangPhase == kNotHanging) {
         HangCount = 0;
-        HangPhase = 1;
-    } else if (HangPhase == 3) {
+        HangPhase = kGrabbing;
+    } else if (HangPhase == kHangingStill) {
         HangCount = 12;
-        HangPhase = 2;
+        HangPhase = kLettingGo;
         services::PlayEffect(assets::PlayName(assets::kHandleDownSound));
     }
     HeroFrame = 0;
-    if (Carried == 3 && CarriedAxeLife > 0) LeaveAxeAtHandle();
+    if (Carried == kAxe && CarriedAxeLife > 0) LeaveAxeAtHandle();
 }
 
 // One press of fire, however many were made since the last one was read.
@@ -76,7 +76,7 @@ void PressFire() {
         grabbed = true;
     }
     ToggleBarrowHandles();
-    if (Carried != 0)
+    if (Carried != kNoLoad)
         UseCarried();
     else if (!grabbed)
         PickUp();
@@ -103,13 +103,13 @@ void TakeControls(int rightLimit) {
 
 void UpdateHero() {
     HeroMoving = 0;
-    const int rightLimit = PackagesLeft == 0 && Carried == 0 ? 2020 : 2000;
+    const int rightLimit = PackagesLeft == 0 && Carried == kNoLoad ? 2020 : 2000;
     if (HeroX > 2010 && PushingBarrow == 1) LevelDone = 1;  // the wheelbarrow is out of the level
     // A lift carrying him takes over; so does his death, already under way
     // when a cart hit him or the time ran out in the frame before.
     if (RidingLift == 0 && world::Dying == 0) TakeControls(rightLimit);
     SetSpeedTuning();
-    world::ScreenHalf = HeroX > 995 ? 1 : 0;
+    world::ScreenHalf = world::HalfShowing(HeroX);
 }
 
 }  // namespace actors

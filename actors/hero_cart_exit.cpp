@@ -19,21 +19,21 @@ constexpr int kExitGraceFrames = 15;     // no cart can hit him this long after 
 bool ExitLeft() {
     if (world::GroundPixel(HeroX - 32, HeroY + 32) == world::groundKey3) return false;
     HeroX -= 16;
-    HeroDir = 1;
+    HeroDir = kFacingLeft;
     return true;
 }
 
 bool ExitRight() {
     if (world::GroundPixel(HeroX + 32, HeroY + 32) == world::groundKey3) return false;
     HeroX += 16;
-    HeroDir = 0;
+    HeroDir = kFacingRight;
     return true;
 }
 
 bool ExitUp() {
     if (world::WalkPixel(HeroX + 32, HeroY) != world::walkKey2) return false;
     HeroY -= 16;
-    HeroDir = 4;
+    HeroDir = kClimbing;
     CentreOnLadder();
     return true;
 }

@@ -48,7 +48,7 @@ bool CentreOnRidingLift() {
 
 // Standing, walking, climbing or turning on a lift.
 void DrawOnFoot(bool centred) {
-    if (Carried == 3 && HeroFrame == 4) HeroFrame = 0;  // the axe rows have four frames
+    if (Carried == kAxe && HeroFrame == 4) HeroFrame = 0;  // the axe rows have four frames
     if (LiftTurn > 0.0 && OnLift == 1) {
         if (centred) LiftTurn = kTurnedToViewer;
         DrawHeroFrame(static_cast<int>(60.0 + LiftTurn + 5 * SideOnDir()), 2, 0);
@@ -63,7 +63,7 @@ void DrawOnFoot(bool centred) {
 
 void DrawPlaying() {
     const bool centred = world::Dying == 0 && CentreOnRidingLift();
-    AxeRowBase = Carried == 3 && HeroDir < 2 ? 25 : 0;
+    AxeRowBase = Carried == kAxe && FacingASide(HeroDir) ? 25 : 0;
     if (AxeRowBase == 25 && Chopping == 1) {
         DrawHeroFrame(16 + PushFrame, 0, 0);
         if (PushFrame == 0 && PushTimer == 4) LandWallBlow();  // once per chopping cycle
@@ -77,9 +77,9 @@ void DrawPlaying() {
 }
 
 void DrawDying() {
-    if (HeroDir > 1) HeroDir = 0;  // before the offset, so he lies where a right-facing hero lies
-    const int offset = HeroDir == 0 ? 10 : -10;
-    DrawHeroFrame((HeroDir == 0 ? 35 : 50) + HeroFrame, offset, 0);
+    if (!FacingASide(HeroDir)) HeroDir = kFacingRight;  // before the offset, so he lies where a right-facing hero lies
+    const int offset = HeroDir == kFacingRight ? 10 : -10;
+    DrawHeroFrame((HeroDir == kFacingRight ? 35 : 50) + HeroFrame, offset, 0);
     StepPoseAnim();
 }
 
@@ -106,15 +106,20 @@ void DrawFalling() {
 }  // namespace
 
 void DrawHeroFrame(int frame, int dx, int dy) {
-    platform::DrawFrame(assets::kHeroSheet, HeroX - 1024 * world::ScreenHalf + dx, HeroY + dy, frame);
+    platform::DrawFrame(assets::kHeroSheet, world::ScreenX(HeroX) + dx, HeroY + dy, frame);
 }
 
-int SideOnDir() { return HeroDir == 1 ? 1 : 0; }
+int SideOnDir() { return HeroDir == kFacingLeft ? 1 : 0; }
 
-void DrawHero(int mode) {
-    if (mode == 0) DrawPlaying();
-    if (mode == 1) DrawDying();
-    if (mode == 2) DrawFalling();
+void DrawHero(HeroMode mode) {
+    switch (mode) {
+        case HeroMode::Playing:
+            return DrawPlaying();
+        case HeroMode::Dying:
+            return DrawDying();
+        case HeroMode::Falling:
+            return DrawFalling();
+    }
 }
 
 }  // namespace actors

@@ -4,7 +4,10 @@
 
 namespace actors {
 
-// mode 0 normal play, 1 the dying pose, 2 falling.
-void DrawHero(int mode);
+// What the drawing of the hero does besides drawing: play moves his pictures
+// on and ties the wheelbarrow, chops and lifts to them; the dying pose lies
+// still; a fall moves him down and ends in his death on landing.
+enum class HeroMode { Playing, Dying, Falling };
+void DrawHero(HeroMode mode);
 
 }  // namespace actors

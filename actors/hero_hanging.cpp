@@ -21,16 +21,14 @@ void DrawGripFrame() { DrawHangFrame(40 + HeroFrame + HangCount / 5); }
 
 // He lets go: standing where he hung, or sitting in a cart right below him.
 void LetGo() {
-    HangPhase = 0;
+    HangPhase = kNotHanging;
     Hanging = 0;
     HeroFrame = 0;
     InCart = 0;
-    // By index: the first-time panel runs the carts once more while we walk them.
-    for (std::size_t i = 0; i < world::CartList.size(); ++i) {
-        const world::carts& cart = world::CartList[i];
+    for (world::carts& cart : world::CartList) {
         if (cart.ypos != HeroY || cart.xpos > HeroX + 32 || HeroX + 32 > cart.xpos + 64) continue;
         if (world::FirstCartInfo == 1) ShowCartInfo();
-        world::CartList[i].ManInside = 5;
+        cart.ManInside = 5;
         InCart = 1;
     }
 }
@@ -39,17 +37,17 @@ void LetGo() {
 
 void DrawHanging() {
     // A phase entered by an earlier check is drawn by the later one too.
-    if (HangPhase == 1) {
+    if (HangPhase == kGrabbing) {
         HangCount += 1;
         DrawGripFrame();
-        if (HangCount >= kGrabFrames) HangPhase = 3;
+        if (HangCount >= kGrabFrames) HangPhase = kHangingStill;
     }
-    if (HangPhase == 2) {
+    if (HangPhase == kLettingGo) {
         HangCount -= 1;
         DrawGripFrame();
         if (HangCount <= 0) LetGo();
     }
-    if (HangPhase == 3) {
+    if (HangPhase == kHangingStill) {
         // The draw is taken every frame; one in 60 starts a swing.
         if (platform::RandomInt(1, 60) == 8 && HangIdle == 0) HangIdle = 1;
         if (HangIdle == 1) StepHangIdleAnim();

@@ -13,10 +13,8 @@
 namespace actors {
 namespace {
 
-// The breakable wall closes the floor at y 560: while it stands, a hero at
-// x 811-823 is held at 823, in front of it.
-constexpr int kWallFloorY = 560;
-constexpr int kWallX = 823;
+// The breakable wall closes its floor: while it stands, a hero from this x to
+// kWallX is held at kWallX, in front of it.
 constexpr int kWallReachX = 811;
 
 // What lies under his front foot: the walk mask on his probe row (4 rows
@@ -52,7 +50,7 @@ void Step(int column, Footing footing, int dir, int dx) {
 
 void Climb(int dy) {
     PlayFootstep();
-    HeroDir = 4;
+    HeroDir = kClimbing;
     HeroMoving = 1;
     HeroY += dy;
     CentreOnLadder();
@@ -92,7 +90,7 @@ void StopAtWall(bool fireHeld) {
     HeroX = kWallX;
     HeroFrame = 0;
     Chopping = 0;
-    if (!fireHeld || Carried != 3) return;
+    if (!fireHeld || Carried != kAxe) return;
     Chopping = 1;
     StepPushAnim();
     if (PushTimer == 0) CarriedAxeLife -= 10;  // the chopping picture just moved on
@@ -117,7 +115,7 @@ void ClimbDown(bool downHeld) {
     PushFrame = 0;
     PushTimer = 0;
     HeroAnimTimer = 0;
-    HeroDir = 0;
+    HeroDir = kFacingRight;
 }
 
 }  // namespace actors

@@ -12,7 +12,7 @@ namespace actors {
 void WalkRight(bool rightHeld, int rightLimit);
 void WalkLeft(bool leftHeld);
 
-// The standing wall stops him at x 823 on its floor; with an axe in his hands
+// The standing wall stops him at kWallX on its floor; with an axe in his hands
 // and fire held he chops at it. Away from the standing wall he chops no more.
 void StopAtWall(bool fireHeld);
 

@@ -11,8 +11,8 @@ namespace {
 // His probe strip against a cage: a narrow strip at his front foot, facing
 // right or left. Seen from behind (climbing) he is over no lift.
 bool ProbeTouchesCage(const world::lifts& lift) {
-    if (HeroDir == 0) return platform::RectsOverlap(HeroX + 31, HeroY, 4, 64, lift.xpos, lift.ypos, 48, 68);
-    if (HeroDir == 1) return platform::RectsOverlap(HeroX + 26, HeroY, 8, 64, lift.xpos, lift.ypos, 48, 68);
+    if (HeroDir == kFacingRight) return platform::RectsOverlap(HeroX + 31, HeroY, 4, 64, lift.xpos, lift.ypos, 48, 68);
+    if (HeroDir == kFacingLeft) return platform::RectsOverlap(HeroX + 26, HeroY, 8, 64, lift.xpos, lift.ypos, 48, 68);
     return false;
 }
 

@@ -6,16 +6,21 @@
 namespace actors {
 
 extern int HeroX, HeroY;  // sprite's top-left corner; his feet are on row HeroY + 63
-extern int HeroDir;       // 0 right, 1 left, 4 climbing (seen from behind)
+extern int HeroDir;       // kFacingRight, kFacingLeft or kClimbing (seen from behind)
+inline constexpr int kFacingRight = 0, kFacingLeft = 1, kClimbing = 4;
+// Facing right or left, not climbing.
+inline bool FacingASide(int heroDir) { return heroDir < 2; }
 extern int HeroSpeed;     // pixels per frame: 3 empty-handed, 2 with a present or axe, 1 with a big present
+inline constexpr int kEmptyHandedSpeed = 3;
 extern int HeroMoving;    // 1 when this frame's controls moved him
 extern int HeroFrame, HeroAnimTimer;  // frame within the pose row, and its timer
 
 extern int Falling;  // 1 from the step that starts a fall until the level is rebuilt
 
-// At a handle: HangPhase 0 none, 1 grabbing, 2 letting go, 3 hanging still;
-// HangCount counts the grab and let-go pictures; HangIdle 1 while a swing runs.
+// At a handle: HangPhase one of the phases below; HangCount counts the grab
+// and let-go pictures; HangIdle 1 while a swing runs.
 extern int Hanging, HangPhase, HangCount, HangIdle;
+inline constexpr int kNotHanging = 0, kGrabbing = 1, kLettingGo = 2, kHangingStill = 3;
 
 // In a minecart: a 40-frame delay between cart-key clicks, a lock against
 // getting out (counted down by the carts) and the grace after getting out

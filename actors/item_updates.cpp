@@ -52,9 +52,9 @@ void CrushElves(const items& item) {
 // the middle is not drawn in part on the other half.
 void DrawItem(const items& item, double bob) {
     int frame = item.whichtype >= 1 && item.whichtype <= 3 ? item.whichtype : 4;
-    bool onLeft = item.x < 1024;
+    bool onLeft = item.x < world::kHalfWidth;
     if (onLeft != (world::ScreenHalf == 0)) return;
-    platform::DrawFrame(assets::kItemsSheet, item.x - 1024 * world::ScreenHalf, item.y - 8 - bob, frame);
+    platform::DrawFrame(assets::kItemsSheet, world::ScreenX(item.x), item.y - 8 - bob, frame);
 }
 
 }  // namespace
@@ -62,12 +62,12 @@ void DrawItem(const items& item, double bob) {
 void UpdateItems() {
     PackagesLeft = 0;
     for (items& item : ItemList) {
-        if (item.whichtype == 1) ++PackagesLeft;
+        if (item.whichtype == kPresent) ++PackagesLeft;
         item.bounce += kBobStep;
         if (item.bounce > 359) item.bounce = 0;
         // Decided before the drop: an item that lands now is still drawn at its y.
         double bob =
-            item.whichtype == 3 || item.falling == 1 ? kStillBob : platform::SinDeg(item.bounce) * kBobHeight;
+            item.whichtype == kAxe || item.falling == 1 ? kStillBob : platform::SinDeg(item.bounce) * kBobHeight;
         if (item.falling == 1) {
             Drop(item);
             CrushElves(item);

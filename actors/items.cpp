@@ -17,7 +17,7 @@ void CreateItem(int x, int y, int whichtype, int falling) {
     item.y = y;
     item.whichtype = whichtype;
     item.bounce = platform::RandomInt(180, 1);
-    item.AxeLife = whichtype == 3 ? 400 : 0;
+    item.AxeLife = whichtype == kAxe ? 400 : 0;
     item.falling = falling;
     ItemList.push_back(item);
 }
@@ -26,7 +26,7 @@ void CreateAxe(int x, int y, int life) {
     items axe;
     axe.x = x;
     axe.y = y;
-    axe.whichtype = 3;
+    axe.whichtype = kAxe;
     axe.AxeLife = life;
     ItemList.push_back(axe);
 }

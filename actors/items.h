@@ -7,9 +7,16 @@
 
 namespace actors {
 
+// What an item is (items::whichtype) and what he carries (Carried).
+inline constexpr int kNoLoad = 0, kPresent = 1, kBigPresent = 2, kAxe = 3;
+
+// The breakable wall: the standing wall holds him at this x on this floor,
+// where he chops at it.
+inline constexpr int kWallX = 823, kWallFloorY = 560;
+
 struct items {
     int x = 0, y = 0;    // top-left corner of the 32 by 32 frame, world pixels
-    int whichtype = 0;   // 1 present, 2 big present, 3 axe
+    int whichtype = 0;   // kPresent, kBigPresent or kAxe
     int timerdelay = 0;  // no rule reads or changes it
     int bounce = 0;      // bobbing phase in degrees, 0-359
     int AxeLife = 0;     // an axe's life when picked up
@@ -18,9 +25,9 @@ struct items {
 
 extern std::vector<items> ItemList;
 
-extern int Carried;         // 0 nothing, 1 present, 2 big present, 3 axe
+extern int Carried;         // kNoLoad or an item kind
 extern int CarriedAxeLife;  // walking, climbing and chopping wear it
-extern int PackagesLeft;    // presents (whichtype 1) lying in the world, recounted every frame
+extern int PackagesLeft;    // presents (kPresent) lying in the world, recounted every frame
 extern int PushingBarrow;   // 1 while he holds the wheelbarrow's handles
 extern int BarrowX, BarrowY;
 extern int PushFrame, PushTimer;  // the wheel frame (0-3, counting down) and its timer; also times chops

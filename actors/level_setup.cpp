@@ -47,7 +47,7 @@ constexpr StartValue kPerLifeStart[] = {
     {&PushTimer, 0},
     {&LevelDone, 0},
     {&world::Dying, 0},
-    {&world::Bonus, 4000},
+    {&world::Bonus, world::kFullBonus},
     {&world::BonusTick, 0},
     {&world::AllCollectedTick, 0},
     {&world::LevelJinglePlayed, 0},

@@ -20,10 +20,10 @@ constexpr int kRopeX = 20, kRopeSegment = 32;
 // The hero's probe strip against the cage; touching edges count. A climbing
 // hero (facing neither way) never boards.
 bool BoardingTestPasses(const world::lifts& lift) {
-    if (HeroDir == 0)
+    if (HeroDir == kFacingRight)
         return platform::RectsOverlap(HeroX + 30, HeroY, 4, 64, lift.xpos, lift.ypos, kCageWidth,
                                       kCageHeight);
-    if (HeroDir == 1)
+    if (HeroDir == kFacingLeft)
         return platform::RectsOverlap(HeroX + 26, HeroY, 8, 64, lift.xpos, lift.ypos, kCageWidth,
                                       kCageHeight);
     return false;
@@ -84,8 +84,8 @@ void MoveUp(world::lifts& lift) {
 // The cage only on the right half, where both lifts are; the rope always, from
 // the cage up past the top of the screen (off screen on the left half).
 void DrawLift(const world::lifts& lift) {
-    if (world::ScreenHalf == 1) platform::DrawFrame(assets::kElevatorPicture, lift.xpos - 1024, lift.ypos, 0);
-    const int ropeX = lift.xpos + kRopeX - 1024 * world::ScreenHalf;
+    if (world::ScreenHalf == 1) platform::DrawFrame(assets::kElevatorPicture, world::ScreenX(lift.xpos), lift.ypos, 0);
+    const int ropeX = world::ScreenX(lift.xpos + kRopeX);
     for (int y = lift.ypos - kRopeSegment; y >= -kRopeSegment; y -= kRopeSegment)
         platform::DrawFrame(assets::kElevatorRopePicture, ropeX, y, 0);
 }

@@ -8,7 +8,6 @@
 namespace actors {
 namespace {
 
-constexpr int kWallX = 823;  // the wall's face, where the chips fly from
 constexpr int kBrown = 1;    // the burst kind of wall chips
 
 // The wall is gone, but the chopping goes on for one more blow; that one
@@ -17,10 +16,10 @@ void LeaveAxeAtWall() {
     WallStrength = 0;
     CreateAxe(HeroX + 32, HeroY + 32, CarriedAxeLife);
     services::PlayEffect(assets::PlayName(assets::kDropAxeSound));
-    Carried = 0;
-    HeroSpeed = 3;
+    Carried = kNoLoad;
+    HeroSpeed = kEmptyHandedSpeed;
     Chopping = 0;
-    SpawnParticleBurst(kWallX, 560, kBrown);
+    SpawnParticleBurst(kWallX, kWallFloorY, kBrown);
     SpawnParticleBurst(kWallX, 600, kBrown);
 }
 

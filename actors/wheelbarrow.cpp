@@ -9,7 +9,7 @@ namespace actors {
 
 void DrawWheelbarrow() {
     int frame = PushingBarrow == 1 ? 1 + PushFrame : 0;
-    platform::DrawFrame(assets::kWheelbarrowSheet, BarrowX - 1024 * world::ScreenHalf, BarrowY, frame);
+    platform::DrawFrame(assets::kWheelbarrowSheet, world::ScreenX(BarrowX), BarrowY, frame);
 }
 
 }  // namespace actors

@@ -249,27 +249,6 @@ void DrawFrame(std::string_view assetName, double x, double y, int frame) {
     if (TheLayer().renderer) DrawFrame(FindImage(assetName), x, y, frame);  // else nothing to draw on
 }
 
-void DrawEllipse(double x, double y, double width, double height) {
-    auto& layer = TheLayer();
-    SDL_BlendMode mode;
-    Uint8 alpha;
-    if (!layer.renderer || width <= 0 || height <= 0 || !DrawMode(mode, alpha)) return;
-    // One span per pixel row, as wide as the ellipse at the row's centre line.
-    double rx = width / 2, ry = height / 2, cx = x + rx, cy = y + ry;
-    std::vector<SDL_Rect> spans;
-    for (int row = Pixel(y); row < Pixel(y + height); ++row) {
-        double dy = (row + 0.5 - cy) / ry;
-        if (dy * dy >= 1.0) continue;
-        double half = rx * std::sqrt(1.0 - dy * dy);
-        int left = static_cast<int>(std::lround(cx - half)), right = static_cast<int>(std::lround(cx + half));
-        if (right > left) spans.push_back({left, row, right - left, 1});
-    }
-    SDL_SetRenderDrawBlendMode(layer.renderer, mode);
-    SDL_SetRenderDrawColor(layer.renderer, static_cast<Uint8>(layer.draw.red),
-                           static_cast<Uint8>(layer.draw.green), static_cast<Uint8>(layer.draw.blue), alpha);
-    SDL_RenderFillRects(layer.renderer, spans.data(), static_cast<int>(spans.size()));
-}
-
 bool FramesCollide(Image a, double xa, double ya, int frameA, Image b, double xb, double yb, int frameB) {
     auto& images = TheLayer().images;
     const LoadedImage* ia = images.Get(a.id);

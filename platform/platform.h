@@ -69,9 +69,6 @@ Image FindImage(std::string_view assetName);
 void DrawFrame(Image image, double x, double y, int frame);
 void DrawFrame(std::string_view assetName, double x, double y, int frame);
 
-// Fills the ellipse inscribed in the box with the tint colour and opacity.
-void DrawEllipse(double x, double y, double width, double height);
-
 // True when some surface pixel is covered by an opaque pixel of both frames
 // placed with their top-left corners at the given points.
 bool FramesCollide(Image a, double xa, double ya, int frameA, Image b, double xb, double yb, int frameB);

@@ -31,24 +31,6 @@ std::string TextRight(std::string_view text, int n) {
     return std::string(text.substr(text.size() - count));
 }
 
-int TextFind(std::string_view text, std::string_view part, int start) {
-    auto from = static_cast<std::size_t>(std::max(start, 0));
-    if (from > text.size()) return -1;
-    auto at = text.find(part, from);
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
-
-std::string TextReplace(std::string_view text, std::string_view part, std::string_view replacement) {
-    if (part.empty()) return std::string(text);
-    std::string out;
-    std::size_t from = 0;
-    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, from)) {
-        out.append(text.substr(from, at - from)).append(replacement);
-        from = at + part.size();
-    }
-    return out.append(text.substr(from));
-}
-
 namespace {
 
 template <typename Change>
@@ -82,14 +64,6 @@ std::string DateText(int day, int month, int year) {
     std::snprintf(out, sizeof out, "%02d %s %04d", day,
                   kMonths[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)], year);
     return out;
-}
-
-std::string FileBaseName(std::string_view path) {
-    auto slash = path.find_last_of("\\/");
-    if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
-    auto dot = path.rfind('.');
-    if (dot != std::string_view::npos) path = path.substr(0, dot);
-    return std::string(path);
 }
 
 }  // namespace platform

@@ -19,12 +19,6 @@ std::string TextLeft(std::string_view text, int n);
 // characters, padded on the left with spaces.
 std::string TextRight(std::string_view text, int n);
 
-// 0-based index of the first occurrence of part at or after start, or -1.
-int TextFind(std::string_view text, std::string_view part, int start);
-
-// Every occurrence of part replaced; an empty part changes nothing.
-std::string TextReplace(std::string_view text, std::string_view part, std::string_view replacement);
-
 // ASCII letters changed in case.
 std::string TextUpper(std::string_view text);
 std::string TextLower(std::string_view text);
@@ -40,9 +34,5 @@ std::string TodayText();
 
 // A date as TodayText writes it; month 1-12.
 std::string DateText(int day, int month, int year);
-
-// The name without directory and extension; "\\" and "/" both separate
-// directories ("snd\\DeadSND.ogg" gives "DeadSND").
-std::string FileBaseName(std::string_view path);
 
 }  // namespace platform

@@ -61,12 +61,11 @@ void MuteAllSound(bool muted) {
     if (AudioSystem) AudioSystem->Mute(muted);
 }
 
-int Sound::AppExit() {
+void Sound::AppExit() {
     AudioSystem.reset();
-    return 0;
 }
 
-int Sound::ChannelVolume(std::string_view name, float percent) {
+void Sound::ChannelVolume(std::string_view name, float percent) {
     CatchUp();
     std::string key = Lower(name);
     for (auto& s : SoundList) {
@@ -74,14 +73,12 @@ int Sound::ChannelVolume(std::string_view name, float percent) {
         s.cvolume = percent * 0.01f;
         ApplyVolume(s);
     }
-    return 0;
 }
 
-int Sound::GlobalVolume(float percent) {
+void Sound::GlobalVolume(float percent) {
     CatchUp();
     MasterVolume = percent * 0.01f;
     for (const auto& s : SoundList) ApplyVolume(s);
-    return 0;
 }
 
 int Sound::IsPlaying(std::string_view name) {
@@ -106,21 +103,20 @@ int Sound::Load(std::string_view path, [[maybe_unused]] int stream) {
     return 1;
 }
 
-int Sound::Play(std::string_view name, int loop) {
+void Sound::Play(std::string_view name, int loop) {
     CatchUp();
     Sound* s = FindFirst(name);
-    if (!s) return 0;
+    if (!s) return;
     // A looped tune that is marked playing goes on as it is.
-    if (s->isplay == 1 && loop == 1) return 0;
+    if (s->isplay == 1 && loop == 1) return;
     s->Loop = loop;
     s->channel.reset();
     if (AudioSystem)
         s->channel = AudioSystem->Play(s->ChannelNr, s->soundFX, loop == 1, MasterVolume * s->cvolume);
     s->isplay = 1;
-    return 0;
 }
 
-int Sound::Pause(std::string_view name, int play) {
+void Sound::Pause(std::string_view name, int play) {
     CatchUp();
     std::string key = Lower(name);
     for (auto& s : SoundList) {
@@ -129,24 +125,22 @@ int Sound::Pause(std::string_view name, int play) {
         s.isplay = play == 0 ? 0 : 1;
         if (play != 0) ApplyVolume(s);
     }
-    return 0;
 }
 
-int Sound::Stop(std::string_view name) {
+void Sound::Stop(std::string_view name) {
     CatchUp();
     std::string key = Lower(name);
     for (auto& s : SoundList) {
         if (key != "all" && s.FX != key) continue;
         // A looped tune that is not marked playing ends the walk: the entries
         // after it are left as they are.
-        if (s.isplay == 0 && s.Loop == 1) return 0;
+        if (s.isplay == 0 && s.Loop == 1) return;
         if (!s.channel) continue;
         s.count = 0;
         if (AudioSystem) AudioSystem->Stop(*s.channel);
         s.channel.reset();
         s.isplay = 0;
     }
-    return 0;
 }
 
 }  // namespace services

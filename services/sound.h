@@ -17,13 +17,13 @@ namespace services {
 
 class Sound {
 public:
-    // Shuts the audio system down; 0.
-    static int AppExit();
+    // Shuts the audio system down.
+    static void AppExit();
     // Sets the volume factor (percent / 100) of every entry of that name,
-    // applied at once to a running channel and at every later start; 0.
-    static int ChannelVolume(std::string_view name, float percent);
-    // Sets MasterVolume (percent / 100) and applies it to every channel; 0.
-    static int GlobalVolume(float percent);
+    // applied at once to a running channel and at every later start.
+    static void ChannelVolume(std::string_view name, float percent);
+    // Sets MasterVolume (percent / 100) and applies it to every channel.
+    static void GlobalVolume(float percent);
     // 1 while the first entry of that name still sounds; 0 otherwise,
     // also for a name no entry carries.
     static int IsPlaying(std::string_view name);
@@ -31,12 +31,12 @@ public:
     // success, 0 on failure. SoundCounter advances either way.
     static int Load(std::string_view path, int stream);
     // Starts the first entry of that name (loop 1: looped); a looped start of
-    // an entry marked playing does nothing; 0.
-    static int Play(std::string_view name, int loop);
-    // Pauses (play 0) or resumes (other) the entries of that name, or "all"; 0.
-    static int Pause(std::string_view name, int play);
-    // Stops the entries of that name, or "all"; 0.
-    static int Stop(std::string_view name);
+    // an entry marked playing does nothing.
+    static void Play(std::string_view name, int loop);
+    // Pauses (play 0) or resumes (other) the entries of that name, or "all".
+    static void Pause(std::string_view name, int play);
+    // Stops the entries of that name, or "all".
+    static void Stop(std::string_view name);
 
     std::shared_ptr<const audio::SoundData> soundFX;  // the decodable file
     std::optional<audio::Channel> channel;            // the latest start's voice

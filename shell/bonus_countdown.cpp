@@ -17,7 +17,7 @@ constexpr int kBonusStep = 100;
 void DieOfLostTime() {
     world::Dying = 1;
     actors::InCart = 0;
-    actors::HangPhase = 0;
+    actors::HangPhase = actors::kNotHanging;
     services::PlayEffect(assets::PlayName(assets::kDeadSound));
     for (world::carts& cart : world::CartList) {
         if (cart.ManInside > 0) cart.ManInside = 0;

@@ -18,9 +18,8 @@
 #include "world/lamps.h"
 
 namespace shell {
-namespace {
 
-void DrawFallFrame() {
+void DrawHeldWorld(actors::HeroMode mode) {
     platform::ClearScreen();
     DrawLevelAndHud();
     world::UpdateLamps();
@@ -28,19 +27,18 @@ void DrawFallFrame() {
     actors::UpdateParticles();
     actors::UpdateLifts();
     actors::DrawWheelbarrow();
-    actors::DrawHero(2);
+    actors::DrawHero(mode);
     actors::UpdateCarts();
-    actors::DrawElves();  // an elf may still catch him on the way down
+    actors::DrawElves();
     actors::UpdatePoofs();
-    platform::ShowFrame();
 }
-
-}  // namespace
 
 void RunHeroFall() {
     if (actors::Falling != 1) return;
-    do DrawFallFrame();
-    while (world::Dying <= 0);
+    do {
+        DrawHeldWorld(actors::HeroMode::Falling);
+        platform::ShowFrame();
+    } while (world::Dying <= 0);
     services::PlayEffect(assets::PlayName(assets::kHitMineCartSound));  // the thud of the landing
     actors::LoseLoad();  // where he landed, falling on as an item
 }

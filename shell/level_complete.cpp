@@ -61,7 +61,7 @@ void CompleteLevel() {
 }  // namespace
 
 void CheckLevelComplete() {
-    if (actors::PackagesLeft == 0 && actors::Carried == 0) BlinkAllCollected();
+    if (actors::PackagesLeft == 0 && actors::Carried == actors::kNoLoad) BlinkAllCollected();
     if (actors::LevelDone == 1) CompleteLevel();
 }
 

@@ -5,14 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "actors/cart_rides.h"
-#include "actors/effects.h"
-#include "actors/elves.h"
 #include "actors/hero_drawing.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "actors/level_setup.h"
-#include "actors/lift_rides.h"
 #include "assets/asset_names.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
@@ -20,22 +16,21 @@
 #include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "shell/dialogs.h"
-#include "shell/hud.h"
+#include "shell/hero_fall.h"
 #include "shell/level_music.h"
 #include "shell/sound_cues.h"
 #include "world/game_progress.h"
-#include "world/lamps.h"
 
 namespace shell {
 namespace {
 
 constexpr int kDeathFrames = 120;
-constexpr int kDyingPose = 1;
 constexpr int kKeyScanRestMs = 10;
 constexpr int kFireKeyHit = 2;  // the answer of PollMenuKey for the fire key
 
 bool highscoresAsked = false;
-const platform::StateRegistration kRegistration([] { platform::RegisterReset([] { highscoresAsked = false; }); });
+const platform::StateRegistration kRegistration("shell/life_lost",
+                                                 [] { platform::RegisterReset([] { highscoresAsked = false; }); });
 
 struct Colour {
     int red, green, blue;
@@ -94,17 +89,7 @@ void ShowDialog() {
 // The hero lies still while the elves stand and the rest of the world goes on.
 void RunDeathSequence() {
     do {
-        platform::ClearScreen();
-        DrawLevelAndHud();
-        world::UpdateLamps();
-        actors::UpdateItems();
-        actors::UpdateParticles();
-        actors::UpdateLifts();
-        actors::DrawWheelbarrow();
-        actors::DrawHero(kDyingPose);
-        actors::UpdateCarts();
-        actors::DrawElves();
-        actors::UpdatePoofs();
+        DrawHeldWorld(actors::HeroMode::Dying);
         world::Dying += 1;
         platform::ShowFrame();
     } while (world::Dying <= kDeathFrames);

@@ -29,18 +29,14 @@
 namespace shell {
 namespace {
 
+// What a game starts with beyond a level's own start values (SetupLevel).
 void StartGame() {
     world::Score = 0;
     world::Lives = 3;
     world::Level = 1;
-    world::Bonus = 4000;
-    world::BonusTick = 0;
-    world::Dying = 0;
     world::GameState = world::kPlaying;
-    actors::Falling = 0;
     world::FirstCartInfo = 1;
     actors::CartKeyDelay = 60;
-    world::LevelJinglePlayed = 0;
     actors::SetupLevel(1);
     platform::FocusLost();  // a loss in the menus pauses no game
 }
@@ -69,7 +65,7 @@ void PlayOneFrame() {
     actors::UpdateElves();
     actors::DrawElves();
     actors::UpdateItems();
-    actors::DrawHero(0);
+    actors::DrawHero(actors::HeroMode::Playing);
     actors::UpdatePoofs();
     RunHeroFall();
     HandleLifeLost();

@@ -11,6 +11,7 @@ extern int Score;
 extern int Lives;
 extern int Level;
 extern int Bonus;
+inline constexpr int kFullBonus = 4000;  // the time bonus as a life starts and after each delivery
 extern int BonusTick;
 extern int Dying;
 extern int GameState;

@@ -27,7 +27,7 @@ void LoadLamps() {
 
 void UpdateLamps() {
     for (lamps& lamp : LampList) {
-        platform::DrawFrame(assets::kLampsSheet, lamp.x - 1024 * ScreenHalf, lamp.y, lamp.frame);
+        platform::DrawFrame(assets::kLampsSheet, ScreenX(lamp.x), lamp.y, lamp.frame);
         // The draw is taken every frame; only 7 in 20 of them move the timer on.
         if (platform::RandomInt(1, 20) < 8 && ++lamp.framedelay > 4) {
             lamp.framedelay = 0;

@@ -30,7 +30,6 @@ std::uint32_t EnemyPixel(int x, int y) { return platform::ReadMaskPixel(EnemyMas
 
 bool GroundNotEmpty(int x, int y) { return GroundPixel(x, y) != groundKey0; }
 bool GroundSolid(int x, int y) { return GroundPixel(x, y) == groundKey3; }
-bool GroundNotSolid(int x, int y) { return !GroundSolid(x, y); }
 
 int FloorRowBelow(int x, int startRow) {
     int r = startRow;

@@ -18,7 +18,6 @@ std::uint32_t EnemyPixel(int x, int y);
 // Anything but empty air counts as something to stand on.
 bool GroundNotEmpty(int x, int y);
 bool GroundSolid(int x, int y);
-bool GroundNotSolid(int x, int y);
 
 // The first row r >= startRow whose ground pixel is not empty air. A column
 // with nothing below answers the first row past the mask (or startRow when

@@ -16,7 +16,7 @@ TEST(MenuBackdrop, ReplacesAllDrawnBeforeWithItsOwnPixels) {
     for (std::string_view picture : {assets::kMainMenuPicture, assets::kMenuGenericPicture}) {
         const platform::Pixels drawn = frontend_test::DrawnFrame([&] {
             platform::SetDrawColour(255, 0, 0);
-            platform::DrawEllipse(100, 100, 600, 400);
+            platform::DrawFrame(assets::kItemsSheet, 100, 100, 1);
             platform::SetDrawColour(255, 255, 255);
             shell::DrawBackdrop(picture);
         });

@@ -115,7 +115,7 @@ TEST_F(HeroCapturesOfTheDyingPose, FacingEitherWay) {
         for (int frame = 0; frame < 40; ++frame) {
             platform::ClearScreen();
             shell::DrawLevelAndHud();
-            DrawHero(1);
+            DrawHero(HeroMode::Dying);
         }
         const std::string path = "captures/dying_" + std::string(dir == 0 ? "right" : "left") + ".png";
         EXPECT_TRUE(platform::WritePngRgb(hero_test::Screen(), path)) << path;

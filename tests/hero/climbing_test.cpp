@@ -95,7 +95,7 @@ TEST_F(ClimbingTest, ClimbingDownOntoTheDropOffFacesHimRightAndHisFallIsDrawn16P
     EXPECT_EQ(PushTimer, 0);
     const int x = HeroX, y = HeroY;
     platform::ClearScreen();
-    DrawHero(2);
+    DrawHero(HeroMode::Falling);
     EXPECT_EQ(hero_test::FrameShown(hero_test::Screen(), x + 16, y), 55);
     EXPECT_EQ(HeroX, x) << "the offset moves the picture, never HeroX";
 }

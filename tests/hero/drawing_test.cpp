@@ -21,7 +21,7 @@ using hero_test::PlaceHero;
 using hero_test::Screen;
 using DrawingTest = play_test::PlayFixture;
 
-int DrawnAt(int mode, int x, int y) {
+int DrawnAt(HeroMode mode, int x, int y) {
     platform::ClearScreen();
     DrawHero(mode);
     return FrameShown(Screen(), x, y);
@@ -39,7 +39,7 @@ TEST_F(DrawingTest, StandingShowsTheFirstFrameOfHisRowAndWalkingTheCurrentOne) {
         Carried = c.carried;
         HeroMoving = c.moving;
         HeroFrame = c.frame;
-        EXPECT_EQ(DrawnAt(0, 300, 656), c.expected)
+        EXPECT_EQ(DrawnAt(HeroMode::Playing, 300, 656), c.expected)
             << "dir " << c.dir << " carrying " << c.carried << " moving " << c.moving << " frame " << c.frame;
     }
 }
@@ -58,7 +58,7 @@ TEST_F(DrawingTest, TheTrailingAxeKnocksTheFloorOncePerWalkingCycle) {
         HeroFrame = c.frame;
         HeroAnimTimer = c.timer;
         services::Sound::Stop("FloorAxeHit");
-        DrawHero(0);
+        DrawHero(HeroMode::Playing);
         EXPECT_EQ(services::Sound::IsPlaying("FloorAxeHit"), c.knocks ? 1 : 0)
             << "carrying " << c.carried << " moving " << c.moving << " frame " << c.frame << " timer "
             << c.timer;
@@ -68,7 +68,7 @@ TEST_F(DrawingTest, TheTrailingAxeKnocksTheFloorOncePerWalkingCycle) {
 TEST_F(DrawingTest, OnTheRightHalfHeIsDrawn1024PixelsFurtherLeft) {
     PlaceHero(1300, 392);
     world::ScreenHalf = 1;
-    EXPECT_EQ(DrawnAt(0, 276, 392), 0);
+    EXPECT_EQ(DrawnAt(HeroMode::Playing, 276, 392), 0);
 }
 
 TEST_F(DrawingTest, ChoppingShowsTheChoppingPictureOfTheWheelFrameAndNothingElse) {
@@ -78,7 +78,7 @@ TEST_F(DrawingTest, ChoppingShowsTheChoppingPictureOfTheWheelFrameAndNothingElse
         Carried = 3;
         Chopping = 1;
         PushFrame = pushFrame;
-        EXPECT_EQ(DrawnAt(0, 823, 560), 16 + pushFrame);
+        EXPECT_EQ(DrawnAt(HeroMode::Playing, 823, 560), 16 + pushFrame);
     }
 }
 
@@ -87,11 +87,11 @@ TEST_F(DrawingTest, InACartHeIsNotDrawnAndPushingKeepsTheWheelbarrowInHisHands) 
     InCart = 1;
     platform::ClearScreen();
     const platform::Pixels empty = Screen();
-    DrawHero(0);
+    DrawHero(HeroMode::Playing);
     EXPECT_EQ(Screen().argb, empty.argb);
     PlaceHero(300, 32);
     PushingBarrow = 1;
-    DrawHero(0);
+    DrawHero(HeroMode::Playing);
     EXPECT_EQ(BarrowX, 336);
 }
 
@@ -108,7 +108,7 @@ TEST_F(DrawingTest, ALiftCentringHimTurnsHimTowardsTheViewerAndCentredHeFacesIt)
         std::vector<int> frames;
         for (int frame = 0; frame < 22; ++frame) {
             platform::ClearScreen();
-            DrawHero(0);
+            DrawHero(HeroMode::Playing);
             frames.push_back(FrameShown(Screen(), HeroX - 1024 + 2, 392));
         }
         // 0.075 a frame: the first frame of the row for 13 frames, the next
@@ -127,11 +127,11 @@ TEST_F(DrawingTest, APausedLiftOrADyingHeroIsNotCentred) {
     PlaceHero(1068, 392);
     RidingLift = 1;
     world::LiftList[0].pause = 10;
-    DrawHero(0);
+    DrawHero(HeroMode::Playing);
     EXPECT_EQ(HeroX, 1068);
     world::LiftList[0].pause = 0;
     world::Dying = 1;
-    DrawHero(0);
+    DrawHero(HeroMode::Playing);
     EXPECT_EQ(HeroX, 1068);
     EXPECT_EQ(LiftTurn, 0.0);
 }
@@ -145,7 +145,7 @@ TEST_F(DrawingTest, TheDyingPoseLiesTenPixelsToHisSideAndClimbingCountsAsFacingR
     for (Case c : {Case{0, 310, 35, 0}, Case{1, 290, 50, 1}, Case{4, 310, 35, 0}}) {
         PlaceHero(300, 656);
         HeroDir = c.dir;
-        EXPECT_EQ(DrawnAt(1, c.x, 656), c.frame) << "dir " << c.dir;
+        EXPECT_EQ(DrawnAt(HeroMode::Dying, c.x, 656), c.frame) << "dir " << c.dir;
         EXPECT_EQ(HeroDir, c.dirAfter);
     }
 }
@@ -156,9 +156,9 @@ TEST_F(DrawingTest, TheDyingPoseCyclesFivePicturesEvery13Frames) {
     std::vector<int> frames;
     for (int frame = 0; frame < 66; ++frame)
         if (frame % 13 == 0)
-            frames.push_back(DrawnAt(1, 310, 656));
+            frames.push_back(DrawnAt(HeroMode::Dying, 310, 656));
         else
-            DrawHero(1);
+            DrawHero(HeroMode::Dying);
     EXPECT_EQ(frames, (std::vector<int>{35, 36, 37, 38, 39, 35}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(DrawingTest, TheFallingPictureCyclesFourPicturesEvery13Frames) {
     for (int frame = 0; frame < 66; ++frame) {
         const int y = HeroY;
         platform::ClearScreen();
-        DrawHero(2);
+        DrawHero(HeroMode::Falling);
         ASSERT_EQ(HeroY, y + 4) << "frame " << frame;
         if (frame % 13 == 0) frames.push_back(FrameShown(Screen(), 1424 - 1024 + 16, y));
     }

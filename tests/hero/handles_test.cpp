@@ -142,7 +142,7 @@ TEST_F(HandlesTest, LettingGoDropsHimIntoACartRightBelowHim) {
         Hanging = 1;
         HangPhase = 2;  // as fire leaves him when he hangs still
         HangCount = 12;
-        for (int frame = 0; frame < 12; ++frame) DrawHero(0);
+        for (int frame = 0; frame < 12; ++frame) DrawHero(HeroMode::Playing);
         EXPECT_EQ(Hanging, 0);
         EXPECT_EQ(InCart, c.boards ? 1 : 0) << "cart at " << c.cartX << ", " << c.cartY;
         EXPECT_EQ(world::CartList[0].ManInside, c.boards ? 5 : 0) << "cart at " << c.cartX << ", " << c.cartY;
@@ -182,7 +182,7 @@ TEST_F(HandlesTest, SeenFromBehindHeGrabsAndHangsFacingRight) {
         HangPhase = c.phase;
         HangCount = c.count;
         platform::ClearScreen();
-        DrawHero(0);
+        DrawHero(HeroMode::Playing);
         EXPECT_EQ(FrameShown(hero_test::Screen(), kUnderHandleX, 658), c.expected)
             << "phase " << c.phase << " count " << c.count;
     }
@@ -197,7 +197,7 @@ TEST_F(HandlesTest, HangingStillHeSwingsNowAndThenThroughFrames43And44) {
     platform::SeedRandom(7);
     std::vector<std::pair<int, int>> runs;  // picture and how many frames in a row
     for (int frame = 0; frame < 1200; ++frame) {
-        DrawHero(0);
+        DrawHero(HeroMode::Playing);
         const int picture = 42 + HeroFrame;
         if (runs.empty() || runs.back().first != picture)
             runs.push_back({picture, 1});

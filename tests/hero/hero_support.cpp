@@ -90,7 +90,7 @@ shell::HeadlessResult RunHeroPlay(const HeroPlay& play) {
             actors::UpdateHero();
             if (play.drawLevel) shell::DrawLevelAndHud();
             if (play.furniture) play.furniture();
-            actors::DrawHero(0);
+            actors::DrawHero(actors::HeroMode::Playing);
             shell::RunHeroFall();
             if (play.observe) play.observe();
             platform::ShowFrame();

@@ -31,7 +31,7 @@ platform::Pixels Frame(int heroFrame = -1) {
     actors::DrawWheelbarrow();
     actors::UpdateItems();
     if (heroFrame >= 0)
-        platform::DrawFrame(assets::kHeroSheet, actors::HeroX - 1024 * world::ScreenHalf, actors::HeroY,
+        platform::DrawFrame(assets::kHeroSheet, world::ScreenX(actors::HeroX), actors::HeroY,
                             heroFrame);
     actors::UpdatePoofs();
     return items_test::Screen();

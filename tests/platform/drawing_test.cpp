@@ -147,15 +147,6 @@ TEST_F(DrawingTest, FramesAreClippedAtTheEdgesAndMissingFramesDrawNothing) {
     EXPECT_EQ(PixelAt(4, 4), kBlack);
 }
 
-TEST_F(DrawingTest, EllipseFillsTheInscribedShapeWithTint) {
-    platform::SetDrawColour(255, 0, 0);
-    platform::DrawEllipse(2, 2, 12, 8);
-    EXPECT_EQ(PixelAt(8, 6), kRed);
-    EXPECT_EQ(PixelAt(2, 6), kRed);
-    EXPECT_EQ(PixelAt(2, 2), kBlack) << "the box's corner lies outside the ellipse";
-    EXPECT_EQ(PixelAt(8, 10), kBlack) << "below the box";
-}
-
 struct CollideCase {
     int xa, ya, frameA, xb, yb, frameB;
     bool collide;

@@ -31,17 +31,6 @@ TEST(Text, TextLeftAndRight) {
     EXPECT_EQ(platform::TextRight("250", 0), "");
 }
 
-TEST(Text, TextFindAndReplace) {
-    EXPECT_EQ(platform::TextFind("a-b-c", "-", 0), 1);
-    EXPECT_EQ(platform::TextFind("a-b-c", "-", 2), 3);
-    EXPECT_EQ(platform::TextFind("a-b-c", "-", 4), -1);
-    EXPECT_EQ(platform::TextFind("abc", "x", 0), -1);
-    EXPECT_EQ(platform::TextFind("abc", "a", 9), -1);
-    EXPECT_EQ(platform::TextReplace("a b  c", " ", "_"), "a_b__c");
-    EXPECT_EQ(platform::TextReplace("aaa", "aa", "b"), "ba");
-    EXPECT_EQ(platform::TextReplace("abc", "", "x"), "abc");
-}
-
 TEST(Text, CaseNumbersAndCharacters) {
     EXPECT_EQ(platform::TextUpper("Santa 2!"), "SANTA 2!");
     EXPECT_EQ(platform::TextLower("PLAYER1"), "player1");
@@ -51,12 +40,9 @@ TEST(Text, CaseNumbersAndCharacters) {
     EXPECT_EQ(platform::CharText(0x141), "A");  // the low byte
 }
 
-TEST(Text, DateTextAndFileBaseName) {
+TEST(Text, DateText) {
     EXPECT_EQ(platform::DateText(9, 12, 2026), "09 Dec 2026");
     EXPECT_EQ(platform::DateText(31, 1, 1999), "31 Jan 1999");
-    EXPECT_EQ(platform::FileBaseName("snd\\DeadSND.ogg"), "DeadSND");
-    EXPECT_EQ(platform::FileBaseName("a/b\\c.d.png"), "c.d");
-    EXPECT_EQ(platform::FileBaseName("plain"), "plain");
 }
 
 }  // namespace

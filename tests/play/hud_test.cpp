@@ -88,7 +88,7 @@ platform::Pixels DrawnBetween(void (*drawScreen)()) {
     platform::SelectBlend(platform::BlendMode::Alpha);
     platform::ClearScreen();
     platform::SetDrawColour(255, 0, 0);
-    platform::DrawEllipse(100, 100, 300, 200);
+    platform::DrawFrame(assets::kItemsSheet, 100, 100, 1);
     platform::SetDrawColour(255, 255, 255);
     drawScreen();
     platform::SetDrawAlpha(0.5);

@@ -217,7 +217,7 @@ TEST_F(SoundManagerTest, LoadsAFileFromDiskWhenNothingIsEmbeddedUnderThePath) {
 
 TEST_F(SoundManagerTest, AfterAppExitCallsAreHarmless) {
     Sound::Play("Music1menu-loop", 1);
-    EXPECT_EQ(Sound::AppExit(), 0);
+    Sound::AppExit();
     EXPECT_EQ(Sound::IsPlaying("Music1menu-loop"), 0);
     Sound::Stop("all");
     Sound::Play("BlipSND", 0);

@@ -103,7 +103,6 @@ TEST_F(RepaintedTerrainTest, KeysFollowTheLegend) {
     EXPECT_EQ(world::enemyKey2, 0xFF101010u);
     EXPECT_TRUE(world::GroundSolid(2, 10));
     EXPECT_FALSE(world::GroundSolid(2, 9));
-    EXPECT_TRUE(world::GroundNotSolid(2, 9));
 }
 
 TEST_F(RepaintedTerrainTest, FloorRowBelowStopsAtAnythingButAir) {

@@ -261,8 +261,9 @@ bool Player::Foresee(int frame) {
     if (!options_.foresee) return false;
     if (!forecast_.Ready()) forecast_.FindHidingPlaces(maps_.For(3, true));
     planner_.Foresee(&forecast_, frame);
-    if (actors::RidingLift != 0 || actors::InCart != 0 || actors::Hanging != 0 || actors::HangPhase != 0 ||
-        actors::Falling != 0 || actors::PushingBarrow != 0 || frame + 2 >= options_.frameLimit)
+    if (actors::RidingLift != 0 || actors::InCart != 0 || actors::Hanging != 0 ||
+        actors::HangPhase != actors::kNotHanging || actors::Falling != 0 || actors::PushingBarrow != 0 ||
+        frame + 2 >= options_.frameLimit)
         return false;
     return forecast_.Keep(frame, [&] { Press(frame + 1, {}); });
 }

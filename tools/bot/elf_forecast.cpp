@@ -16,6 +16,7 @@
 #include "world/lifts.h"
 #include "world/terrain.h"
 #include "world/terrain_state.h"
+#include "world/view.h"
 
 namespace bot {
 namespace {
@@ -23,7 +24,6 @@ namespace {
 // Pixels between his picture and any elf path, rail or shaft: the most found.
 constexpr int kClearances[] = {96, 80, 64, 48, 32, 16, 8};
 constexpr int kRemakeBefore = 760;  // frames of forecast left when it is made again
-constexpr int kHalfLine = 995;      // HeroX past which the right half is shown
 
 bool Overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
     return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
@@ -89,7 +89,7 @@ void ElfForecast::FindHidingPlaces(const HeroMap& map) {
     PathCount paths;
     for (int c : kClearances)
         for (const Spot& s : map.spots) {
-            int half = s.x > kHalfLine ? 1 : 0;
+            int half = world::HalfShowing(s.x);
             if (hiding_[half].x < 0 && (half == 0 ? s.x + 64 < 1024 : s.x > 1024) && Steady(s) &&
                 Hidden(s, paths, c)) {
                 hiding_[half] = s;
@@ -121,7 +121,7 @@ bool ElfForecast::Fork(int frame) {
         frames_.clear();
         // Out of every elf's reach on the half he is on (the half decides where
         // new elves appear), standing still.
-        Spot s = hiding_[actors::HeroX > kHalfLine ? 1 : 0];
+        Spot s = hiding_[world::HalfShowing(actors::HeroX)];
         actors::HeroX = s.x;
         actors::HeroY = s.y;
         return true;

@@ -30,7 +30,7 @@ void PlaceHero(Spot s, int speed, bool wallStands) {
     actors::Falling = 0;
     actors::Hanging = 0;
     actors::RidingLift = 0;
-    actors::Carried = 0;
+    actors::Carried = actors::kNoLoad;
     actors::PushingBarrow = 0;
     actors::Chopping = 0;
     actors::WallStrength = wallStands ? 5 : 0;

@@ -21,8 +21,6 @@
 namespace bot {
 namespace {
 
-constexpr int kWallX = 823, kWallY = 560;  // where he stands to chop at the wall
-constexpr int kPresent = 1, kBigPresent = 2, kAxe = 3;
 // An axe brought to the wall must last five blows: about 40 of its life each.
 constexpr int kAxeLifeForWall = 215;
 constexpr int kLiftRound = 6000;
@@ -65,8 +63,8 @@ bool PicksUp(Spot s, int item) { return !AtHandle(s) && PickedUp(s, 0) == item &
 // Worth fetching on this errand.
 bool Wanted(const actors::items& it, Errand errand) {
     if (it.falling != 0) return false;
-    if (errand == Errand::FetchAxe) return it.whichtype == kAxe && it.AxeLife >= kAxeLifeForWall;
-    return it.whichtype == kPresent;
+    if (errand == Errand::FetchAxe) return it.whichtype == actors::kAxe && it.AxeLife >= kAxeLifeForWall;
+    return it.whichtype == actors::kPresent;
 }
 
 bool Near(const actors::items& a, const actors::items& b) {
@@ -86,7 +84,7 @@ bool AtBarrowHandles(Spot s) {
 // Where an axe can be put down: solid ground in front of his feet, away from
 // the wall and from anything lying about.
 bool AxeCanRest(Spot s) {
-    return !AtHandle(s) && world::GroundSolid(s.x + 32, s.y + 70) && !(s.x == kWallX && s.y == kWallY) &&
+    return !AtHandle(s) && world::GroundSolid(s.x + 32, s.y + 70) && !(s.x == actors::kWallX && s.y == actors::kWallFloorY) &&
            PickedUp(s, 0) < 0 && PickedUp(s, 1) < 0;
 }
 
@@ -358,7 +356,7 @@ bool Planner::OnlyBehindWall(int itemX, int itemY) {
 bool Planner::WallNeeded() {
     if (actors::WallStrength <= 0) return false;
     for (const actors::items& it : actors::ItemList)
-        if (it.whichtype == kPresent && it.falling == 0 && OnlyBehindWall(it.x, it.y)) return true;
+        if (it.whichtype == actors::kPresent && it.falling == 0 && OnlyBehindWall(it.x, it.y)) return true;
     return false;
 }
 
@@ -418,7 +416,7 @@ int Planner::HaulTarget() {
 }
 
 bool Planner::HaulNeeded() {
-    if (Count(kPresent) == 0) return false;
+    if (Count(actors::kPresent) == 0) return false;
     const int to = HaulTarget();
     return to >= 0 && actors::BarrowX > to + kHaulSlack;
 }
@@ -427,20 +425,20 @@ bool Planner::HaulNeeded() {
 // go of at its place, or while an elf is about to come by.
 Controls Planner::Haul() {
     const int to = HaulTarget();
-    const bool pull = to >= 0 && actors::BarrowX > to + (actors::HeroDir == 0 ? kHaulSlack : 0);
+    const bool pull = to >= 0 && actors::BarrowX > to + (actors::HeroDir == actors::kFacingRight ? kHaulSlack : 0);
     if (pull && SafeHere(kBarrowClear)) return CrossingOn(false) ? Controls{kLeft, false} : Controls{};
     // His handle box counts only facing right.
-    return actors::HeroDir == 0 ? Controls{0, true} : Controls{kRight, false};
+    return actors::HeroDir == actors::kFacingRight ? Controls{0, true} : Controls{kRight, false};
 }
 
 Errand Planner::CurrentErrand() {
     if (world::Dying != 0 || actors::LevelDone != 0) return Errand::None;
-    if (actors::PushingBarrow == 1) return Count(kPresent) > 0 ? Errand::Haul : Errand::Push;
-    if (actors::Carried == kPresent || actors::Carried == kBigPresent) return Errand::Deliver;
-    if (actors::Carried == kAxe) return WallNeeded() ? Errand::Chop : Errand::DropAxe;
+    if (actors::PushingBarrow == 1) return Count(actors::kPresent) > 0 ? Errand::Haul : Errand::Push;
+    if (actors::Carried == actors::kPresent || actors::Carried == actors::kBigPresent) return Errand::Deliver;
+    if (actors::Carried == actors::kAxe) return WallNeeded() ? Errand::Chop : Errand::DropAxe;
     if (HaulNeeded()) return Errand::Haul;
     if (WallNeeded()) return Errand::FetchAxe;
-    return Count(kPresent) > 0 ? Errand::FetchPresent : Errand::TakeBarrow;
+    return Count(actors::kPresent) > 0 ? Errand::FetchPresent : Errand::TakeBarrow;
 }
 
 // Fields depend on the errand, the graph and where the items and the
@@ -474,7 +472,7 @@ const DistanceField& Planner::ItemField(int item, const HeroMap& map) {
 
 // The wanted item nearest to him on his graph, -1 for none within reach.
 int Planner::NearestItem(Errand errand, const HeroMap& map, int spot) {
-    if (actors::Carried != 0) {
+    if (actors::Carried != actors::kNoLoad) {
         avoided_.clear();
         chosen_ = -1;
     }
@@ -556,7 +554,7 @@ const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
             target = AtDelivery;
             break;
         case Errand::Chop:
-            target = [](Spot s) { return s.x == kWallX && s.y == kWallY; };
+            target = [](Spot s) { return s.x == actors::kWallX && s.y == actors::kWallFloorY; };
             break;
         case Errand::DropAxe:
             target = AxeCanRest;
@@ -657,7 +655,7 @@ Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {
         case Errand::TakeBarrow:
         case Errand::Haul:
             // His handle box counts only facing right.
-            if (actors::HeroDir != 0) return {kRight, false};
+            if (actors::HeroDir != actors::kFacingRight) return {kRight, false};
             return {0, true};
         case Errand::FetchPresent:
         case Errand::FetchAxe:
@@ -850,7 +848,7 @@ const DistanceField& Planner::Around(Errand errand, const HeroMap& map, int spot
 // Hanging from a handle he lets go once standing below it is safe a while
 // and no minecart would catch him as he drops (he would sit in it).
 Controls Planner::LetGo() {
-    if (actors::HangPhase != 3) return {};
+    if (actors::HangPhase != actors::kHangingStill) return {};
     Hazards hazards = Hazards::Now(nullptr, frame_);
     std::vector<HeroPlace> standing{{{actors::HeroX, actors::HeroY}, actors::HeroDir}};
     if (hazards.SafeFrames(standing) < kLetGoClear) return {};
@@ -877,7 +875,8 @@ Controls Planner::Decide() {
     if (errand == Errand::Haul && actors::PushingBarrow == 1) return Haul();
     const bool atBarrow = errand == Errand::TakeBarrow || errand == Errand::Haul;
     auto safeHere = [&] { return !atBarrow || SafeHere(kBarrowClear); };
-    if (atBarrow && actors::HeroDir == 0 && AtBarrowHandles({actors::HeroX, actors::HeroY}) && safeHere())
+    if (atBarrow && actors::HeroDir == actors::kFacingRight && AtBarrowHandles({actors::HeroX, actors::HeroY}) &&
+        safeHere())
         return {0, true};
     const HeroMap& map = CurrentMap();
     int spot = CurrentSpot(map);
@@ -925,9 +924,9 @@ std::int64_t Planner::Progress() {
     if (actors::LevelDone != 0) return 1'000'000'000;
     Errand errand = CurrentErrand();
     bool wall = WallNeeded();
-    std::int64_t left = 2 * Count(kPresent) +
-                        (actors::Carried == kPresent || actors::Carried == kBigPresent) +
-                        (wall ? actors::WallStrength + (actors::Carried == kAxe ? 0 : 1) : 0) +
+    std::int64_t left = 2 * Count(actors::kPresent) +
+                        (actors::Carried == actors::kPresent || actors::Carried == actors::kBigPresent) +
+                        (wall ? actors::WallStrength + (actors::Carried == actors::kAxe ? 0 : 1) : 0) +
                         (errand == Errand::Push ? 0 : 1);
     std::int64_t distance = 0;
     if (errand == Errand::Push) {
