@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "shell/headless_run.h"
 #include "tests/temp_path.h"
@@ -63,23 +65,30 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "";
 }
 
-void ExpectKeptDumps(bool sound) {
-    if (KeptGames().empty()) GTEST_SKIP() << "no games kept: " << kRegenerate;
-    for (const fs::path& game : KeptGames()) {
-        fs::path dumpPath = fs::path(game).replace_extension(".dump");
-        bot::Replay replay = bot::ReplayScript(ReadFile(game), sound);
-        ASSERT_TRUE(replay.ok) << game.filename() << ": " << replay.message;
-        std::string kept = ReadFile(dumpPath);
-        EXPECT_EQ(replay.dump, kept) << game.filename() << ": " << FirstDifference(replay.dump, kept);
-    }
+// One test per kept game, replayed with its sounds and with the sounds only
+// timed (as proofs replay them: every start, stop and end falls on the same
+// frame, the level-complete jingle cut off only while it plays), so that
+// ctest replays them side by side.
+class KeptGame : public testing::TestWithParam<std::tuple<fs::path, bool>> {};
+
+TEST_P(KeptGame, EndsInItsKeptDump) {
+    const auto& [game, sound] = GetParam();
+    bot::Replay replay = bot::ReplayScript(ReadFile(game), sound);
+    ASSERT_TRUE(replay.ok) << game.filename() << ": " << replay.message;
+    std::string kept = ReadFile(fs::path(game).replace_extension(".dump"));
+    EXPECT_EQ(replay.dump, kept) << game.filename() << ": " << FirstDifference(replay.dump, kept);
 }
 
-TEST(Replays, EveryKeptGameEndsInItsKeptDump) { ExpectKeptDumps(true); }
-
-// Sounds only timed, as proofs replay them: every start, stop and end falls
-// on the same frame (the level-complete jingle is cut off only while it
-// plays), so the dumps are the same.
-TEST(Replays, EveryKeptGameEndsInItsKeptDumpWithoutSound) { ExpectKeptDumps(false); }
+// game.level1.txt is Replays/KeptGame.EndsInItsKeptDump/game_level1_sound and
+// .../game_level1_timed; with no games kept, TheKeptGamesAreWhole says so.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KeptGame);
+INSTANTIATE_TEST_SUITE_P(Replays, KeptGame, testing::Combine(testing::ValuesIn(KeptGames()), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<fs::path, bool>>& info) {
+                             std::string name = std::get<0>(info.param).stem().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name + (std::get<1>(info.param) ? "_sound" : "_timed");
+                         });
 
 // The options of a kept game's first line, "--seed N --frames M".
 std::string RunnerOptions(const std::string& script) {
