@@ -31,12 +31,6 @@ constexpr std::string_view kHitSound = assets::PlayName(assets::kHitMineCartSoun
 constexpr std::string_view kDeadSound = assets::PlayName(assets::kDeadSound);
 constexpr std::string_view kPanelSound = assets::PlayName(assets::kCartInfoSound);
 
-void Roll(world::carts& cart) {
-    if (cart.xpos == cart.xmin) cart.speed = kCartSpeed;
-    if (cart.xpos == cart.xmax) cart.speed = -kCartSpeed;
-    cart.xpos += cart.speed;
-}
-
 void DrawCart(const world::carts& cart) {
     platform::DrawFrame(assets::kMinecartSheet, world::ScreenX(cart.xpos), cart.ypos,
                         cart.frame + cart.ManInside);
@@ -48,21 +42,6 @@ void Animate(world::carts& cart) {
     cart.frame = (cart.frame + 1) % kRollFrames;
 }
 
-// No cart harms him in a cart, at a handle, just after getting out or dying.
-bool HeroCanBeHit() { return InCart == 0 && Hanging == 0 && CartExitGrace == 0 && world::Dying == 0; }
-
-bool Touches(const world::carts& cart) {
-    return platform::FramesCollide(assets::kHeroSheet, HeroX, HeroY, AxeRowBase + 5 * HeroDir,
-                                   assets::kMinecartSheet, cart.xpos, cart.ypos, 0);
-}
-
-// Standing at the cart's height with his middle over the cart's middle, the
-// cart rolls through him (he has just climbed out of it).
-bool Spared(const world::carts& cart) {
-    const int middle = HeroX + 32;
-    return HeroY == cart.ypos && cart.xpos + 4 < middle && middle < cart.xpos + 60;
-}
-
 void HitHero() {
     services::PlayEffect(kHitSound);
     services::PlayEffect(kDeadSound);
@@ -72,14 +51,34 @@ void HitHero() {
 
 }  // namespace
 
+void RollCart(world::carts& cart) {
+    if (cart.xpos == cart.xmin) cart.speed = kCartSpeed;
+    if (cart.xpos == cart.xmax) cart.speed = -kCartSpeed;
+    cart.xpos += cart.speed;
+}
+
+bool HeroOpenToCarts() { return InCart == 0 && Hanging == 0 && CartExitGrace == 0 && world::Dying == 0; }
+
+bool CartSparesHero(int heroX, int heroY, int cartX, int cartY) {
+    const int middle = heroX + 32;
+    return heroY == cartY && cartX + 4 < middle && middle < cartX + 60;
+}
+
+bool CartHitsHero(int heroX, int heroY, int heroFrame, int cartX, int cartY) {
+    return platform::FramesCollide(assets::kHeroSheet, heroX, heroY, heroFrame, assets::kMinecartSheet, cartX,
+                                   cartY, 0) &&
+           !CartSparesHero(heroX, heroY, cartX, cartY);
+}
+
 void UpdateCarts() {
     for (world::carts& cart : world::CartList) {
-        Roll(cart);
+        RollCart(cart);
         DrawCart(cart);
         Animate(cart);
         if (cart.ManInside == kRiderFrames) HeroX = cart.xpos;  // the cart's frames show him
         if (CartLock > 0) --CartLock;
-        if (HeroCanBeHit() && Touches(cart) && !Spared(cart)) HitHero();
+        if (HeroOpenToCarts() && CartHitsHero(HeroX, HeroY, AxeRowBase + 5 * HeroDir, cart.xpos, cart.ypos))
+            HitHero();
     }
 }
 

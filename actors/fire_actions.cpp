@@ -25,22 +25,8 @@ void Play(std::string_view asset) { services::PlayEffect(assets::PlayName(asset)
 
 std::function<void(int)> deliveryWatcher;
 
-// Where the hero must stand to tip his present into the wheelbarrow: his top
-// within 3 rows of its top, his centre column strictly inside its middle.
-bool AtBarrowMouth() {
-    return BarrowY - 4 < HeroY && HeroY < BarrowY + 4 && BarrowX + 16 < HeroX + 32 &&
-           HeroX + 32 < BarrowX + 48;
-}
-
-// Solid ground just below his feet, and not in the wall's doorway: the axe
-// cannot stand on a ladder, a ladder crossing or where the wall was.
-bool AxeCanStandHere() {
-    return FacingASide(HeroDir) && world::GroundSolid(HeroX + 32, HeroY + 70) &&
-           !(HeroX == kWallX && HeroY == kWallFloorY);
-}
-
 void PutAxeDown() {
-    if (CarriedAxeLife <= 0 || !AxeCanStandHere()) return;
+    if (CarriedAxeLife <= 0 || !AxeCanRest(HeroX, HeroY, HeroDir)) return;
     CreateAxe(HeroX + 32, HeroY + 32, CarriedAxeLife);
     Play(assets::kDropAxeSound);
     Carried = kNoLoad;
@@ -73,13 +59,6 @@ int SpeedCarrying(int whichtype) {
     return whichtype == kBigPresent ? 1 : 2;
 }
 
-// His standing picture touches the item's pick-up outline.
-bool Touches(const items& item) {
-    return platform::RectsOverlap(HeroX + 8, HeroY, 48, 64, item.x, item.y, 32, 32) &&
-           platform::FramesCollide(assets::kHeroSheet, HeroX, HeroY, 5 * HeroDir, assets::kItemsSheet, item.x,
-                                   item.y, 0);
-}
-
 void Take(std::size_t index) {
     const items item = ItemList[index];
     SpawnParticleBurst(item.x, static_cast<int>(std::trunc(item.y - 8 - LastBobOffset)), 0);
@@ -96,6 +75,26 @@ void Take(std::size_t index) {
 
 void WatchDeliveries(std::function<void(int points)> watcher) { deliveryWatcher = std::move(watcher); }
 
+bool TouchesItem(int heroX, int heroY, int heroDir, const items& item) {
+    return platform::RectsOverlap(heroX + 8, heroY, 48, 64, item.x, item.y, 32, 32) &&
+           platform::FramesCollide(assets::kHeroSheet, heroX, heroY, 5 * heroDir, assets::kItemsSheet, item.x,
+                                   item.y, 0);
+}
+
+bool AtBarrowMouth(int heroX, int heroY, int barrowX, int barrowY) {
+    return barrowY - 4 < heroY && heroY < barrowY + 4 && barrowX + 16 < heroX + 32 &&
+           heroX + 32 < barrowX + 48;
+}
+
+bool AtBarrowHandles(int heroX, int heroY, int barrowX, int barrowY) {
+    return platform::RectsOverlap(heroX + 28, heroY, 12, 64, barrowX, barrowY, 10, 64);
+}
+
+bool AxeCanRest(int heroX, int heroY, int heroDir) {
+    return FacingASide(heroDir) && world::GroundSolid(heroX + 32, heroY + 70) &&
+           !(heroX == kWallX && heroY == kWallFloorY);
+}
+
 void LeaveAxeAtHandle() {
     if (Carried != kAxe || CarriedAxeLife <= 0) return;
     CreateAxe(HeroX + 48, HeroY + 32, CarriedAxeLife);
@@ -106,7 +105,7 @@ void LeaveAxeAtHandle() {
 }
 
 void ToggleBarrowHandles() {
-    if (HeroDir != kFacingRight || !platform::RectsOverlap(HeroX + 28, HeroY, 12, 64, BarrowX, BarrowY, 10, 64)) return;
+    if (HeroDir != kFacingRight || !AtBarrowHandles(HeroX, HeroY, BarrowX, BarrowY)) return;
     PushingBarrow = PushingBarrow == 1 ? 0 : 1;
     if (PushingBarrow == 1) {
         Play(assets::kHandleUpSound);
@@ -120,7 +119,7 @@ void UseCarried() {
     if (Carried == kAxe) {
         PutAxeDown();
     } else if (Carried == kPresent || Carried == kBigPresent) {
-        if (AtBarrowMouth())
+        if (AtBarrowMouth(HeroX, HeroY, BarrowX, BarrowY))
             Deliver();
         else
             DropPresent();
@@ -130,7 +129,7 @@ void UseCarried() {
 void PickUp() {
     if (Carried != kNoLoad) return;
     for (std::size_t i = 0; i < ItemList.size(); ++i) {
-        if (!Touches(ItemList[i])) continue;
+        if (!TouchesItem(HeroX, HeroY, HeroDir, ItemList[i])) continue;
         Take(i);
         return;  // one item per press
     }

@@ -71,7 +71,7 @@ void GrabHandle() {
 // One press of fire, however many were made since the last one was read.
 void PressFire() {
     bool grabbed = false;
-    if (world::WalkPixel(HeroX + 32, HeroY + 5) == world::walkKey5) {
+    if (AtHandle(HeroX, HeroY)) {
         GrabHandle();
         grabbed = true;
     }
@@ -100,6 +100,8 @@ void TakeControls(int rightLimit) {
 }
 
 }  // namespace
+
+bool AtHandle(int heroX, int heroY) { return world::WalkPixel(heroX + 32, heroY + 5) == world::walkKey5; }
 
 void UpdateHero() {
     HeroMoving = 0;

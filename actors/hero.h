@@ -11,6 +11,10 @@ namespace actors {
 // a lift carries him or while he is dying.
 void UpdateHero();
 
+// Whether fire, standing at (heroX, heroY), grabs a handle: the walk mask's
+// handle colour at his head.
+bool AtHandle(int heroX, int heroY);
+
 // The lift test of a walking step: true when the first lift whose cage his
 // probe strip touches has its floor under his feet and is not carrying him
 // already (OnLift 1, Falling 0); otherwise OnLift 0. Climbing finds no lift.

@@ -54,6 +54,24 @@ void UpdateItems();
 // Once per frame: the wheelbarrow, resting or lifted.
 void DrawWheelbarrow();
 
+// Whether a press of fire, standing at (heroX, heroY) facing heroDir, can take
+// the item: his standing picture touches its pick-up outline.
+bool TouchesItem(int heroX, int heroY, int heroDir, const items& item);
+
+// Where he must stand to tip his present into a wheelbarrow at (barrowX,
+// barrowY): his top within 3 rows of its top, his centre column strictly
+// inside its middle.
+bool AtBarrowMouth(int heroX, int heroY, int barrowX, int barrowY);
+
+// Whether fire there (facing right) takes or lets go of the wheelbarrow's
+// handles: the strip in front of him overlaps them.
+bool AtBarrowHandles(int heroX, int heroY, int barrowX, int barrowY);
+
+// Whether an axe can be put down there: facing a side, solid ground just
+// below his feet, and not in the wall's doorway (the axe cannot stand on a
+// ladder, a ladder crossing or where the wall was).
+bool AxeCanRest(int heroX, int heroY, int heroDir);
+
 // The fire button's actions, tried by the hero's update in this order; each
 // checks its own conditions and does nothing when they do not hold.
 void LeaveAxeAtHandle();     // fire at a handle while carrying a live axe

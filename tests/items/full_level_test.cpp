@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 
+#include "actors/hero.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "assets/asset_names.h"
@@ -83,19 +84,16 @@ Controls Hold(Move move) {
     return c;
 }
 
-bool AtHandle(Place p) { return world::WalkPixel(p.x + 32, p.y + 5) == world::walkKey5; }
+bool AtHandle(Place p) { return actors::AtHandle(p.x, p.y); }
 
 bool TouchesBarrowHandles(Place p) {
-    return platform::RectsOverlap(p.x + 28, p.y, 12, 64, actors::BarrowX, actors::BarrowY, 10, 64);
+    return actors::AtBarrowHandles(p.x, p.y, actors::BarrowX, actors::BarrowY);
 }
 
 // His standing picture touches the item's outline whichever way he faces.
 bool Touches(Place p, const actors::items& item) {
-    if (!platform::RectsOverlap(p.x + 8, p.y, 48, 64, item.x, item.y, 32, 32)) return false;
-    for (int dir : {0, 1, 4})
-        if (!platform::FramesCollide(assets::kHeroSheet, p.x, p.y, 5 * dir, assets::kItemsSheet, item.x,
-                                     item.y, 0))
-            return false;
+    for (int dir : {actors::kFacingRight, actors::kFacingLeft, actors::kClimbing})
+        if (!actors::TouchesItem(p.x, p.y, dir, item)) return false;
     return true;
 }
 
@@ -104,18 +102,16 @@ bool Touches(Place p, const actors::items& item) {
 bool TakesAPresent(Place p) {
     if (AtHandle(p) || TouchesBarrowHandles(p)) return false;
     int presents = 0, others = 0;
-    for (const actors::items& item : actors::ItemList)
-        if (platform::RectsOverlap(p.x + 8, p.y, 48, 64, item.x, item.y, 32, 32)) {
-            const bool touched = Touches(p, item);
-            presents += touched && item.whichtype == 1 && item.falling == 0;
-            others += touched && item.whichtype != 1;
-        }
+    for (const actors::items& item : actors::ItemList) {
+        const bool touched = Touches(p, item);
+        presents += touched && item.whichtype == actors::kPresent && item.falling == 0;
+        others += touched && item.whichtype != actors::kPresent;
+    }
     return presents > 0 && others == 0;
 }
 
 bool AtBarrowMouth(Place p) {
-    return actors::BarrowY - 4 < p.y && p.y < actors::BarrowY + 4 && actors::BarrowX + 16 < p.x + 32 &&
-           p.x + 32 < actors::BarrowX + 48 && !AtHandle(p);
+    return actors::AtBarrowMouth(p.x, p.y, actors::BarrowX, actors::BarrowY) && !AtHandle(p);
 }
 
 // Behind the wheelbarrow with room for one more step right towards it.
@@ -187,7 +183,8 @@ private:
 
     // Facing right, his hands on the handles.
     static bool ReachesHandles(Place p) {
-        return actors::HeroDir == 0 && p.y == actors::BarrowY && TouchesBarrowHandles(p) && !AtHandle(p);
+        return actors::HeroDir == actors::kFacingRight && p.y == actors::BarrowY && TouchesBarrowHandles(p) &&
+               !AtHandle(p);
     }
 
     // Behind the wheelbarrow facing left, a step right turns him to it.

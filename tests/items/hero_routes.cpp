@@ -5,10 +5,6 @@
 #include <deque>
 #include <queue>
 
-#include "actors/hero_moves.h"
-#include "actors/hero_state.h"
-#include "actors/items.h"
-#include "platform/platform.h"
 #include "services/settings_values.h"
 #include "world/ladders.h"
 #include "world/lifts.h"
@@ -16,7 +12,6 @@
 namespace items_test {
 namespace {
 
-constexpr int kCageWidth = 48, kCageHeight = 68, kCageFloor = 62;
 // What a ride costs besides the travel: the lift's pause at his stop, and
 // more for the stops it may take on the way (it goes straight down to the
 // bottom and climbs through every stop).
@@ -24,68 +19,32 @@ constexpr int kRideWait = 600;
 // What stepping into a cage costs: waiting for the lift to come to his stop.
 constexpr int kCageWait = 1000;
 
-// The stop whose cage floor is under his feet and whose cage his strip
-// (from x + left, the given width) touches.
-std::optional<LiftStop> CageTouched(Place p, int left, int width) {
-    for (std::size_t l = 0; l < world::LiftList.size(); ++l) {
-        const world::lifts& lift = world::LiftList[l];
-        for (int k = 1; k <= lift.stops; ++k) {
-            const int ypos = lift.Ystops[static_cast<std::size_t>(k)];
-            if (p.y + 64 == ypos + kCageFloor &&
-                platform::RectsOverlap(p.x + left, p.y, width, 64, lift.xpos, ypos, kCageWidth, kCageHeight))
-                return LiftStop{l, ypos};
-        }
+// Where the control held for one frame takes him; nothing when he stays or
+// falls.
+std::optional<Place> Moved(Place from, int speed, Move move) {
+    switch (move) {
+        case Move::Right:
+            return reach::WalkRight(from, speed);
+        case Move::Left:
+            return reach::WalkLeft(from, speed);
+        case Move::Up:
+            return reach::ClimbUp(from, speed);
+        case Move::Down:
+            return reach::ClimbDown(from, speed);
+        case Move::Ride:
+            break;
     }
     return std::nullopt;
 }
 
-// A cage that takes him on whichever way he faces: the right-facing strip,
-// which lies inside the left-facing one, touches it.
-std::optional<LiftStop> CageBoarded(Place p) { return CageTouched(p, 30, 4); }
-
-// Standing, empty-handed, at the speed; each lift at the stop of his floor.
-void PutHero(Place p, int speed) {
-    using namespace actors;
-    HeroX = p.x;
-    HeroY = p.y;
-    HeroSpeed = speed;
-    HeroMoving = Falling = Hanging = RidingLift = Carried = PushingBarrow = Chopping = 0;
-    WallStrength = 5;
-    for (world::lifts& lift : world::LiftList)
-        for (int k = 1; k <= lift.stops; ++k)
-            if (lift.Ystops[static_cast<std::size_t>(k)] + kCageFloor == p.y + 64)
-                lift.ypos = lift.Ystops[static_cast<std::size_t>(k)];
-}
-
-// Where the control held for one frame takes him, as a frame of play does it
-// (the wall's step comes after the walking ones); nothing when he stays or
-// falls.
-std::optional<Place> Moved(Place from, int speed, Move move) {
-    PutHero(from, speed);
-    switch (move) {
-        case Move::Right:
-            actors::WalkRight(true, 2000);
-            break;
-        case Move::Left:
-            actors::WalkLeft(true);
-            break;
-        case Move::Up:
-            actors::ClimbUp(true);
-            break;
-        case Move::Down:
-            actors::ClimbDown(true);
-            break;
-        case Move::Ride:
-            return std::nullopt;
-    }
-    actors::StopAtWall(false);
-    if (actors::HeroMoving == 0 || actors::Falling != 0) return std::nullopt;
-    return Place{actors::HeroX, actors::HeroY};
-}
-
 }  // namespace
 
-std::optional<LiftStop> CageAt(Place p) { return CageTouched(p, 26, 9); }
+std::optional<LiftStop> CageAt(Place p) {
+    const auto taken = reach::CageTaking(p);
+    if (!taken) return std::nullopt;
+    const auto lift = static_cast<std::size_t>(taken->lift);
+    return LiftStop{lift, world::LiftList[lift].Ystops[static_cast<std::size_t>(taken->stop)]};
+}
 
 RouteMap RouteMap::Explore(Place start, int speed) {
     world::LoadLadders();
@@ -103,11 +62,10 @@ RouteMap RouteMap::Explore(Place start, int speed) {
             if (auto to = Moved(p, speed, move))
                 edges.push_back({move, Key(*to), CageAt(*to) && !CageAt(p) ? kCageWait : 1});
         // A lift carries him to each of its stops, centred in the cage.
-        if (auto stop = CageBoarded(p)) {
-            const world::lifts& lift = world::LiftList[stop->lift];
+        if (auto taken = reach::CageTaking(p)) {
+            const world::lifts& lift = world::LiftList[static_cast<std::size_t>(taken->lift)];
             for (int k = 1; k <= lift.stops; ++k) {
-                const Place centred{lift.center - 32,
-                                    lift.Ystops[static_cast<std::size_t>(k)] + kCageFloor - 64};
+                const Place centred = reach::RideEnd(taken->lift, k);
                 if (!(centred == p))
                     edges.push_back({Move::Ride, Key(centred), kRideWait + std::abs(centred.y - p.y)});
             }

@@ -8,12 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tools/reach/hero_steps.h"
+
 namespace items_test {
 
-struct Place {
-    int x, y;  // HeroX, HeroY
-    bool operator==(const Place&) const = default;
-};
+using Place = reach::Spot;
 
 // One control held for a frame, or Ride: standing still in a lift's cage,
 // which carries him to another of its stops.

@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "actors/items.h"
 #include "tests/world/hero_steps.h"
+#include "world/lifts.h"
 #include "tests/world/maze_fixture.h"
 #include "world/level_tables.h"
 
@@ -23,7 +25,6 @@ Hero FromKey(int k) { return {k % 4096, k / 4096 - 128}; }
 using Graph = std::unordered_map<int, std::vector<int>>;
 
 Graph Explore(const std::vector<Hero>& sources, int speed, Limits limits) {
-    static const std::vector<Lift> lifts = Lifts();
     Graph graph;
     std::deque<Hero> queue(sources.begin(), sources.end());
     for (Hero h : sources) graph.emplace(Key(h), std::vector<int>{});
@@ -35,8 +36,9 @@ Graph Explore(const std::vector<Hero>& sources, int speed, Limits limits) {
                           ClimbDown(h, speed)})
             if (move) next.push_back(*move);
         // A lift carries him to each of its stops and centres him in the cage.
-        if (auto lift = LiftUnder(h))
-            for (int ypos : lifts[*lift].ypos) next.push_back({lifts[*lift].x - 8, ypos - 2});
+        if (auto taken = reach::CageTaking(h))
+            for (int stop = 1; stop <= world::LiftList[static_cast<std::size_t>(taken->lift)].stops; ++stop)
+                next.push_back(reach::RideEnd(taken->lift, stop));
         std::vector<int>& edges = graph[Key(h)];
         for (Hero n : next) {
             edges.push_back(Key(n));
@@ -71,8 +73,7 @@ bool CanPickUp(Hero h, const Item& it) {
 }
 
 bool AtDelivery(Hero h, int barrowX) {
-    int y = world::BarrowStartY;
-    return h.y > y - 4 && h.y < y + 4 && h.x + 32 > barrowX + 16 && h.x + 32 < barrowX + 48;
+    return actors::AtBarrowMouth(h.x, h.y, barrowX, world::BarrowStartY);
 }
 
 class ReachTest : public MazeTest {
@@ -113,9 +114,10 @@ TEST_F(ReachTest, TheWallClosesTheStoreroomUntilAnAxeBreaksIt) {
     for (int layout = 1; layout <= 4; ++layout) {
         std::vector<Hero> axes;
         for (const Item& it : Layout(layout))
-            if (it.type == 3)
+            if (it.type == actors::kAxe)
                 for (Hero h : PickUpPlaces(it, *wallStanding)) axes.push_back(h);
-        EXPECT_TRUE(Explore(axes, 2, {}).count(Key({823, 560}))) << "layout " << layout;
+        EXPECT_TRUE(Explore(axes, 2, {}).count(Key({actors::kWallX, actors::kWallFloorY})))
+            << "layout " << layout;
     }
 }
 
@@ -130,7 +132,7 @@ TEST_F(ReachTest, EveryItemCanBeReachedFromTheStart) {
 // Presents travel at speed 2, the big present at 1 (Normal) and both at 3 (Easy).
 TEST_F(ReachTest, EveryPresentCanBeCarriedToTheWheelbarrow) {
     auto carriedAt = [](const Item& it, int speed) {
-        return it.type != 3 && (speed == 3 || speed == 3 - it.type);
+        return it.type != actors::kAxe && (speed == 3 || speed == 3 - it.type);
     };
     for (int speed : {1, 2, 3}) {
         std::vector<Hero> sources;
@@ -159,8 +161,7 @@ TEST_F(ReachTest, TheWheelbarrowCanBePushedOutAtTheRightEndOfTheTopFloor) {
         bool out = false;
         for (const auto& entry : *fromStart) {
             Hero h = FromKey(entry.first);
-            if (out || !RectsOverlap({h.x + 28, h.y, 12, 64}, {barrowX, world::BarrowStartY, 10, 64}))
-                continue;
+            if (out || !actors::AtBarrowHandles(h.x, h.y, barrowX, world::BarrowStartY)) continue;
             if (h.y != world::BarrowStartY) continue;
             // Pushing: walking only, with the limit raised once every present is in.
             for (auto next = WalkRight(h, 3, {2020, false}); next && !out;

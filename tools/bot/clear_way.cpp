@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "actors/hero_state.h"
+#include "actors/lift_rides.h"
 #include "tools/bot/lift_timing.h"
 #include "world/lifts.h"
 
@@ -34,7 +35,7 @@ struct Node {
 bool OverEmptyShaft(Spot s, const Hazards& hazards, int t) {
     for (std::size_t i = 0; i < world::LiftList.size(); ++i) {
         const world::lifts& lift = hazards.Lift(t, static_cast<int>(i));
-        if (InShaft(s, lift) && lift.ypos + 62 != s.y + 64)
+        if (InShaft(s, lift) && lift.ypos + actors::kCageFloorRow != s.y + 64)
             return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "actors/elves.h"
+#include "actors/hero.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "world/carts.h"
@@ -58,7 +59,7 @@ private:
 bool Steady(Spot s) {
     std::uint32_t feet = world::WalkPixel(s.x + 32, s.y + 63);
     return (feet == world::walkKey1 || feet == world::walkKey2 || feet == world::walkKey3) &&
-           world::WalkPixel(s.x + 32, s.y + 5) != world::walkKey5;
+           !actors::AtHandle(s.x, s.y);
 }
 
 bool Hidden(Spot s, PathCount& paths, int c) {

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "actors/cart_rides.h"
 #include "actors/elves.h"
 #include "actors/hero_state.h"
+#include "actors/lift_rides.h"
 #include "assets/asset_names.h"
 #include "platform/platform.h"
 #include "tools/bot/lift_timing.h"
@@ -49,8 +51,8 @@ bool Touches(int heroFrame, std::string_view sheet, int frame, int dx, int dy) {
 bool CartHits(const HeroPlace& place, int heroRow, int cartX, int cartY) {
     const Spot s = place.spot;
     if (!platform::RectsOverlap(s.x, s.y, 64, 64, cartX, cartY, 64, 64)) return false;
-    bool spared = s.y == cartY && cartX + 4 < s.x + 32 && s.x + 32 < cartX + 60;
-    return !spared && Touches(heroRow + 5 * place.dir, assets::kMinecartSheet, 0, cartX - s.x, cartY - s.y);
+    return !actors::CartSparesHero(s.x, s.y, cartX, cartY) &&
+           Touches(heroRow + 5 * place.dir, assets::kMinecartSheet, 0, cartX - s.x, cartY - s.y);
 }
 
 Hazards Hazards::Now(const ElfForecast* forecast, int frame) {
@@ -64,14 +66,11 @@ Hazards Hazards::Now(const ElfForecast* forecast, int frame) {
     for (int t = 0; t <= kAhead; ++t) {  // entry t: after t + 1 frames
         std::vector<Mover>& cartsNow = h.carts_.emplace_back();
         for (world::carts& cart : carts) {
-            // The same turn and roll as the game's, once a frame.
-            if (cart.xpos == cart.xmin) cart.speed = 2;
-            if (cart.xpos == cart.xmax) cart.speed = -2;
-            cart.xpos += cart.speed;
+            actors::RollCart(cart);
             if (cart.ManInside == 0) cartsNow.push_back({cart.xpos, cart.ypos, 0});
         }
         std::vector<world::lifts> lifts = h.lifts_.back();
-        for (world::lifts& lift : lifts) MoveLift(lift);
+        for (world::lifts& lift : lifts) actors::StepLift(lift);
         h.lifts_.push_back(std::move(lifts));
         std::vector<Mover>& elvesNow = h.elves_.emplace_back();
         if (h.exactElves_) {

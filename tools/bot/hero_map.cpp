@@ -4,11 +4,8 @@
 #include <deque>
 #include <optional>
 
-#include "actors/hero_moves.h"
+#include "actors/hero.h"
 #include "actors/hero_state.h"
-#include "actors/items.h"
-#include "platform/platform.h"
-#include "services/settings_values.h"
 #include "world/carts.h"
 #include "world/ladders.h"
 #include "world/lifts.h"
@@ -18,35 +15,7 @@
 namespace bot {
 namespace {
 
-
 std::int64_t Key(int x, int y) { return static_cast<std::int64_t>(y + 1024) * 8192 + x; }
-
-// Standing at (x, y), empty-handed, the lifts waiting at his floor where they stop there.
-void PlaceHero(Spot s, int speed, bool wallStands) {
-    actors::HeroX = s.x;
-    actors::HeroY = s.y;
-    actors::HeroSpeed = speed;
-    actors::HeroMoving = 0;
-    actors::Falling = 0;
-    actors::Hanging = 0;
-    actors::RidingLift = 0;
-    actors::Carried = actors::kNoLoad;
-    actors::PushingBarrow = 0;
-    actors::Chopping = 0;
-    actors::WallStrength = wallStands ? 5 : 0;
-    for (world::lifts& lift : world::LiftList)
-        for (int k = 1; k <= lift.stops; ++k)
-            if (lift.Ystops[k] + 62 == s.y + 64) lift.ypos = lift.Ystops[k];
-}
-
-// The lift whose shaft the column lies in, -1 for none.
-int LiftAt(int column) {
-    for (std::size_t l = 0; l < world::LiftList.size(); ++l) {
-        const world::lifts& lift = world::LiftList[l];
-        if (column >= lift.xpos && column < lift.xpos + 48) return static_cast<int>(l);
-    }
-    return -1;
-}
 
 struct Step {
     Spot to;
@@ -55,27 +24,20 @@ struct Step {
 };
 
 std::optional<Step> Walk(Spot s, int speed, bool wallStands, bool right) {
-    PlaceHero(s, speed, wallStands);
     const int column = right ? s.x + 32 + speed : s.x + 31 - speed;
     const bool shaft = world::GroundPixel(column, s.y + 63) == world::groundKey4;
     const bool onShaft = world::GroundPixel(right ? s.x + 32 : s.x + 31, s.y + 63) == world::groundKey4;
-    if (right)
-        actors::WalkRight(true, 2000);
-    else
-        actors::WalkLeft(true);
-    actors::StopAtWall(false);
-    if (actors::HeroMoving == 0 || actors::Falling != 0) return std::nullopt;
-    return Step{{actors::HeroX, actors::HeroY}, shaft ? LiftAt(column) : -1, shaft && !onShaft};
+    const reach::Limits limits{2000, wallStands};
+    const std::optional<Spot> to =
+        right ? reach::WalkRight(s, speed, limits) : reach::WalkLeft(s, speed, limits);
+    if (!to) return std::nullopt;
+    return Step{*to, shaft ? reach::LiftAt(column) : -1, shaft && !onShaft};
 }
 
 std::optional<Step> Climb(Spot s, int speed, bool up) {
-    PlaceHero(s, speed, true);
-    if (up)
-        actors::ClimbUp(true);
-    else
-        actors::ClimbDown(true);
-    if (actors::HeroMoving == 0 || actors::Falling != 0) return std::nullopt;
-    return Step{{actors::HeroX, actors::HeroY}, -1, false};
+    const std::optional<Spot> to = up ? reach::ClimbUp(s, speed) : reach::ClimbDown(s, speed);
+    if (!to) return std::nullopt;
+    return Step{*to, -1, false};
 }
 
 // A cage waiting at a stop takes on a hero whose feet are on its floor and
@@ -102,11 +64,12 @@ std::vector<Edge> Rides(Spot s, HeroMap& map, std::deque<int>& queue, std::vecto
         const world::lifts& lift = world::LiftList[l];
         for (int k = 1; k <= lift.stops; ++k) {
             const int ypos = lift.Ystops[static_cast<std::size_t>(k)];
-            bool touches = ProbeTouchesCage(s, 0, lift.xpos, ypos) || ProbeTouchesCage(s, 1, lift.xpos, ypos);
-            if (!touches || s.y + 64 != ypos + 62) continue;
+            if (!actors::CageTakesHero(lift, ypos, s.x, s.y, actors::kFacingRight) &&
+                !actors::CageTakesHero(lift, ypos, s.x, s.y, actors::kFacingLeft))
+                continue;
             auto ride = [&](int stop, bool up) {
                 const int y = lift.Ystops[static_cast<std::size_t>(stop)];
-                int to = AddSpot(map, {lift.xpos - 8, y - 2}, queue, found);
+                int to = AddSpot(map, reach::RideEnd(static_cast<int>(l), stop), queue, found);
                 rides.push_back({Move::Ride, to, std::abs(y - ypos) + kRideWait, static_cast<int>(l), up});
             };
             if (k > 1) ride(k - 1, true);
@@ -175,16 +138,10 @@ void IndexIncoming(HeroMap& map) {
 int BoardingWait(int lift) {
     const world::lifts& l = world::LiftList[static_cast<std::size_t>(lift)];
     const int climb = l.Ystops[static_cast<std::size_t>(l.stops)] - l.Ystops[1];
-    return (2 * climb + l.stops * kLiftPause) / 2;
+    return (2 * climb + l.stops * actors::kLiftStopPause) / 2;
 }
 
-bool ProbeTouchesCage(Spot s, int dir, int cageX, int cageY) {
-    if (dir == 0) return platform::RectsOverlap(s.x + 30, s.y, 4, 64, cageX, cageY, 48, 68);
-    if (dir == 1) return platform::RectsOverlap(s.x + 26, s.y, 8, 64, cageX, cageY, 48, 68);
-    return false;
-}
-
-bool AtHandle(Spot s) { return world::WalkPixel(s.x + 32, s.y + 5) == world::walkKey5; }
+bool AtHandle(Spot s) { return actors::AtHandle(s.x, s.y); }
 
 int HeroMap::Find(int x, int y) const {
     auto it = index.find(Key(x, y));
@@ -200,7 +157,6 @@ const HeroMap& HeroMaps::For(int speed, bool wallStands) const {
 HeroMaps ExploreMaps() {
     if (world::LadderList.empty()) world::LoadLadders();
     world::LoadLifts();
-    services::SoundOn = 0;  // footsteps need no sound system
     HeroMaps all;
     for (int speed : {3, 2})
         for (bool wall : {true, false}) {
@@ -210,7 +166,7 @@ HeroMaps ExploreMaps() {
             all.maps.push_back(std::move(map));
         }
     // Until no graph finds a place another has not been given as a source.
-    std::vector<Spot> fresh{kLevelStart};
+    std::vector<Spot> fresh{reach::kLevelStart};
     while (!fresh.empty()) {
         std::vector<Spot> next;
         for (HeroMap& map : all.maps) {

@@ -7,17 +7,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "actors/lift_rides.h"
+#include "tools/reach/hero_steps.h"
+
 namespace bot {
 
-struct Spot {
-    int x, y;  // HeroX, HeroY
-};
+using reach::Spot;
 
-// Frames a lift waits at each stop.
-inline constexpr int kLiftPause = 240;
 // What the graphs reckon a ride costs on top of the climb: the pause at the
 // stop it sets off from. The wait for the cage to come is the boarding step's.
-inline constexpr int kRideWait = kLiftPause;
+inline constexpr int kRideWait = actors::kLiftStopPause;
 
 enum class Move : std::uint8_t { Right, Left, Up, Down, Ride };
 
@@ -34,15 +33,8 @@ struct Edge {
     bool boards = false;
 };
 
-// Where he stands as a level begins: every graph is explored from there.
-inline constexpr Spot kLevelStart{84, 656};
-
 // Whether fire there grabs a handle.
 bool AtHandle(Spot s);
-
-// Whether a cage at (cageX, cageY) takes him on standing there facing `dir`
-// (0 right, 1 left), his feet on its floor: his probe strip must touch it.
-bool ProbeTouchesCage(Spot s, int dir, int cageX, int cageY);
 
 // The wait a step onto a lift's shaft is reckoned at: half its round.
 int BoardingWait(int lift);

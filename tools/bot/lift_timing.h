@@ -11,9 +11,6 @@ namespace bot {
 // Whether he stands over the lift's shaft (on its cage, where it is there).
 bool InShaft(Spot s, const world::lifts& lift);
 
-// One frame of a lift's round.
-void MoveLift(world::lifts& lift);
-
 // Whether the lift, standing as it does, lets him take the edge from a place
 // with his top at heroY this frame: a step onto the cage while it waits long
 // enough to cross it, or a ride while it moves off his floor the ride's way.

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "actors/elves.h"
+#include "actors/cart_rides.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
-#include "assets/asset_names.h"
-#include "platform/platform.h"
+#include "actors/lift_rides.h"
 #include "tools/bot/lift_timing.h"
 #include "world/carts.h"
 #include "world/game_progress.h"
@@ -47,13 +47,8 @@ constexpr int kHaulFetchMost = 1200;
 
 // The item a press of fire would pick up standing at s facing dir, or -1.
 int PickedUp(Spot s, int dir) {
-    for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
-        const actors::items& it = actors::ItemList[i];
-        if (platform::RectsOverlap(s.x + 8, s.y, 48, 64, it.x, it.y, 32, 32) &&
-            platform::FramesCollide(assets::kHeroSheet, s.x, s.y, 5 * dir, assets::kItemsSheet, it.x, it.y,
-                                    0))
-            return static_cast<int>(i);
-    }
+    for (std::size_t i = 0; i < actors::ItemList.size(); ++i)
+        if (actors::TouchesItem(s.x, s.y, dir, actors::ItemList[i])) return static_cast<int>(i);
     return -1;
 }
 
@@ -71,21 +66,20 @@ bool Near(const actors::items& a, const actors::items& b) {
     return std::abs(a.x - b.x) < 80 && std::abs(a.y - b.y) < 80;
 }
 
+// Fire at a handle grabs it and hangs him there, so no errand ends there.
 bool AtDelivery(Spot s) {
-    return !AtHandle(s) && s.y > actors::BarrowY - 4 && s.y < actors::BarrowY + 4 &&
-           s.x + 32 > actors::BarrowX + 16 && s.x + 32 < actors::BarrowX + 48;
+    return !AtHandle(s) && actors::AtBarrowMouth(s.x, s.y, actors::BarrowX, actors::BarrowY);
 }
 
 bool AtBarrowHandles(Spot s) {
-    return !AtHandle(s) &&
-           platform::RectsOverlap(s.x + 28, s.y, 12, 64, actors::BarrowX, actors::BarrowY, 10, 64);
+    return !AtHandle(s) && actors::AtBarrowHandles(s.x, s.y, actors::BarrowX, actors::BarrowY);
 }
 
-// Where an axe can be put down: solid ground in front of his feet, away from
-// the wall and from anything lying about.
+// Where an axe can be put down (facing a side, as he stands after a step
+// along the floor), away from anything lying about.
 bool AxeCanRest(Spot s) {
-    return !AtHandle(s) && world::GroundSolid(s.x + 32, s.y + 70) && !(s.x == actors::kWallX && s.y == actors::kWallFloorY) &&
-           PickedUp(s, 0) < 0 && PickedUp(s, 1) < 0;
+    return !AtHandle(s) && actors::AxeCanRest(s.x, s.y, actors::kFacingRight) && PickedUp(s, 0) < 0 &&
+           PickedUp(s, 1) < 0;
 }
 
 std::uint8_t KeyOf(Move move) {
@@ -126,12 +120,7 @@ const std::vector<std::vector<world::carts>>& CartsAhead(int frames) {
     }
     while (static_cast<int>(ahead.size()) < frames) {
         std::vector<world::carts> carts = ahead.empty() ? from : ahead.back();
-        for (world::carts& cart : carts) {
-            // The same turn and roll as the game's, once a frame.
-            if (cart.xpos == cart.xmin) cart.speed = 2;
-            if (cart.xpos == cart.xmax) cart.speed = -2;
-            cart.xpos += cart.speed;
-        }
+        for (world::carts& cart : carts) actors::RollCart(cart);
         ahead.push_back(std::move(carts));
     }
     return ahead;
@@ -139,8 +128,8 @@ const std::vector<std::vector<world::carts>>& CartsAhead(int frames) {
 
 bool RideEndsClear(const Edge& e, Spot end, int t) {
     const int arrival = std::max(t + e.cost - kRideWait, 0);
-    const auto& ahead = CartsAhead(arrival + kLiftPause + 1);
-    for (int frame = arrival; frame <= arrival + kLiftPause; ++frame)
+    const auto& ahead = CartsAhead(arrival + actors::kLiftStopPause + 1);
+    for (int frame = arrival; frame <= arrival + actors::kLiftStopPause; ++frame)
         for (const world::carts& cart : ahead[static_cast<std::size_t>(frame)])
             // Facing either way: he may turn while he waits.
             if (CartHits({end, 0}, actors::AxeRowBase, cart.xpos, cart.ypos) ||
@@ -179,8 +168,8 @@ bool ElfWithinReach(const std::vector<ElfPlace>& elves, Spot at, int frames) {
 // where the way on is clear of the minecarts then.
 int LiftWaitAfter(const HeroMap& map, const Edge& e, int y, int after, bool clearOnly, bool staying) {
     world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
-    for (int t = 0; t < after; ++t) MoveLift(lift);
-    for (int t = 0; t < kLiftRound; ++t, MoveLift(lift))
+    for (int t = 0; t < after; ++t) actors::StepLift(lift);
+    for (int t = 0; t < kLiftRound; ++t, actors::StepLift(lift))
         if (LiftServes(lift, e, y) && (!clearOnly || Clear(map, e, lift, after + t, staying))) return t;
     return kFar;
 }
@@ -218,9 +207,9 @@ int DirOf(Move move) {
 // counts too.
 bool CageTakes(Spot s) {
     for (const world::lifts& lift : world::LiftList) {
-        const int cageY = s.y + 64 - 62;  // a cage with its floor at his feet
+        const int cageY = s.y + 64 - actors::kCageFloorRow;  // a cage with its floor at his feet
         const bool passes = cageY >= lift.Ystops[1] && cageY <= lift.Ystops[static_cast<std::size_t>(lift.stops)];
-        if (passes && ProbeTouchesCage(s, actors::HeroDir, lift.xpos, cageY)) return true;
+        if (passes && actors::BoardingProbeTouches(s.x, s.y, actors::HeroDir, lift.xpos, cageY)) return true;
     }
     return false;
 }
@@ -342,11 +331,13 @@ bool Planner::OnlyBehindWall(int itemX, int itemY) {
     // A graph also holds places found only at the other speed, and a few of
     // those lie in the storeroom: what counts is a way there from the start.
     auto reaches = [&](const HeroMap& map) {
-        DistanceField field = FieldTo(map, [&](Spot s) {
-            return platform::RectsOverlap(s.x + 8, s.y, 48, 64, itemX, itemY, 32, 32) &&
-                   platform::FramesCollide(assets::kHeroSheet, s.x, s.y, 0, assets::kItemsSheet, itemX, itemY, 0);
-        });
-        return field.distance[static_cast<std::size_t>(map.Find(kLevelStart.x, kLevelStart.y))] != kFar;
+        actors::items item;
+        item.x = itemX;
+        item.y = itemY;
+        DistanceField field =
+            FieldTo(map, [&](Spot s) { return actors::TouchesItem(s.x, s.y, actors::kFacingRight, item); });
+        const int start = map.Find(reach::kLevelStart.x, reach::kLevelStart.y);
+        return field.distance[static_cast<std::size_t>(start)] != kFar;
     };
     bool behind = !reaches(maps_.For(3, true)) && reaches(maps_.For(3, false));
     behindWall_[key] = behind;
@@ -613,7 +604,8 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
         // The cage takes him on only where his probe strip, facing his way,
         // touches it: beside the shaft he may have to turn to it.
         const world::lifts& lift = world::LiftList[static_cast<std::size_t>(best->lift)];
-        if (!ProbeTouchesCage({actors::HeroX, actors::HeroY}, actors::HeroDir, lift.xpos, actors::HeroY + 2))
+        const int cageY = actors::HeroY + 64 - actors::kCageFloorRow;  // its floor at his feet
+        if (!actors::CageTakesHero(lift, cageY, actors::HeroX, actors::HeroY, actors::HeroDir))
             return {actors::HeroX + 32 < lift.center ? kRight : kLeft, false};
     }
     if (waits) return {};
@@ -661,6 +653,10 @@ Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {
         case Errand::FetchAxe:
             // Fire takes what his present picture touches: climbing, he first steps off.
             if (PickedUp(here, actors::HeroDir) != NearestItem(errand, map, spot)) return {kRight, false};
+            return {0, true};
+        case Errand::DropAxe:
+            // Climbing, the axe cannot be put down: he first steps off.
+            if (!actors::FacingASide(actors::HeroDir)) return {kRight, false};
             return {0, true};
         default:
             return {0, true};
