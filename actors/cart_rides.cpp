@@ -64,10 +64,13 @@ bool CartSparesHero(int heroX, int heroY, int cartX, int cartY) {
     return heroY == cartY && cartX + 4 < middle && middle < cartX + 60;
 }
 
-bool CartHitsHero(int heroX, int heroY, int heroFrame, int cartX, int cartY) {
+bool CartTouchesHero(int heroX, int heroY, int heroFrame, int cartX, int cartY) {
     return platform::FramesCollide(assets::kHeroSheet, heroX, heroY, heroFrame, assets::kMinecartSheet, cartX,
-                                   cartY, 0) &&
-           !CartSparesHero(heroX, heroY, cartX, cartY);
+                                   cartY, 0);
+}
+
+bool CartHitsHero(int heroX, int heroY, int heroFrame, int cartX, int cartY) {
+    return CartTouchesHero(heroX, heroY, heroFrame, cartX, cartY) && !CartSparesHero(heroX, heroY, cartX, cartY);
 }
 
 void UpdateCarts() {

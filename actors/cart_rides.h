@@ -18,6 +18,9 @@ bool HeroOpenToCarts();
 // (he has just climbed out of it).
 bool CartSparesHero(int heroX, int heroY, int cartX, int cartY);
 
+// Whether his picture heroFrame at (heroX, heroY) touches a cart's at (cartX, cartY).
+bool CartTouchesHero(int heroX, int heroY, int heroFrame, int cartX, int cartY);
+
 // Whether the cart runs him down, standing at (heroX, heroY) in picture
 // heroFrame: their pictures touch and it does not spare him.
 bool CartHitsHero(int heroX, int heroY, int heroFrame, int cartX, int cartY);

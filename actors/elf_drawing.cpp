@@ -52,8 +52,7 @@ void Draw(const elfs& elf) {
 }
 
 bool TouchesHero(const elfs& elf, int heroFrame) {
-    return platform::FramesCollide(assets::kHeroSheet, HeroX, HeroY, heroFrame, assets::kElfSheet, elf.Xpos,
-                                   elf.Ypos, elf.frame + elf.dir);
+    return ElfTouchesHero(HeroX, HeroY, heroFrame, elf.Xpos, elf.Ypos, elf.frame + elf.dir);
 }
 
 void StunWithAxe(elfs& elf) {
@@ -67,14 +66,22 @@ void StunWithAxe(elfs& elf) {
 }
 
 void CatchHero(const elfs& elf, bool axeProtects) {
-    if (axeProtects || HangPhase != kNotHanging || InCart != 0 || elf.Stunned != 0 || world::Dying != 0) return;
-    if (!TouchesHero(elf, AxeRowBase + 5 * HeroDir)) return;
+    if (!ElfCanCatchHero(elf, axeProtects) || !TouchesHero(elf, AxeRowBase + 5 * HeroDir)) return;
     world::Dying = 1;
     services::PlayEffect(assets::PlayName(assets::kDeadSound));
     LoseLoad();
 }
 
 }  // namespace
+
+bool ElfTouchesHero(int heroX, int heroY, int heroFrame, int elfX, int elfY, int elfPicture) {
+    return platform::FramesCollide(assets::kHeroSheet, heroX, heroY, heroFrame, assets::kElfSheet, elfX, elfY,
+                                   elfPicture);
+}
+
+bool ElfCanCatchHero(const elfs& elf, bool axeProtects) {
+    return !axeProtects && HangPhase == kNotHanging && InCart == 0 && elf.Stunned == 0 && world::Dying == 0;
+}
 
 void DrawElves() {
     // An axe in his hands when the pass begins protects him from every elf of

@@ -34,8 +34,18 @@ void SpawnElves(int count, int respawn);
 // Once per frame: one step for every elf, with removal and replacement.
 void UpdateElves();
 
-// Once per frame: animates and draws every elf and resolves contact with the hero.
+// Once per frame: animates and draws every elf and resolves contact with the
+// hero: an axe in his hands stuns the elf, else the elf catches him.
 void DrawElves();
+
+// Whether his picture heroFrame at (heroX, heroY) touches an elf's picture
+// elfPicture (its frame plus its dir) at (elfX, elfY).
+bool ElfTouchesHero(int heroX, int heroY, int heroFrame, int elfX, int elfY, int elfPicture);
+
+// Whether an elf that touches him catches him: no axe protected him as the
+// pass began, he is not at a handle, in a cart or dying, and the elf is not
+// stunned.
+bool ElfCanCatchHero(const elfs& elf, bool axeProtects);
 
 // Draws every elf as it stands: no animation step, no countdown, no contact.
 void DrawElvesOnly();

@@ -41,7 +41,8 @@ bool Touches(int heroFrame, std::string_view sheet, int frame, int dx, int dy) {
         static_cast<std::uint64_t>(dy + 128);
     auto found = known.find(key);
     if (found != known.end()) return found->second;
-    bool touches = platform::FramesCollide(assets::kHeroSheet, 0, 0, heroFrame, sheet, dx, dy, frame);
+    bool touches = sheet == assets::kElfSheet ? actors::ElfTouchesHero(0, 0, heroFrame, dx, dy, frame)
+                                              : actors::CartTouchesHero(0, 0, heroFrame, dx, dy);
     known.emplace(key, touches);
     return touches;
 }
