@@ -1,6 +1,7 @@
 // The lift and ladder tests of the hero's steps.
 #include "actors/hero.h"
 #include "actors/hero_state.h"
+#include "actors/lift_rides.h"
 #include "platform/platform.h"
 #include "world/ladders.h"
 #include "world/lifts.h"
@@ -8,11 +9,14 @@
 namespace actors {
 namespace {
 
-// His probe strip against a cage: a narrow strip at his front foot, facing
-// right or left. Seen from behind (climbing) he is over no lift.
-bool ProbeTouchesCage(const world::lifts& lift) {
-    if (HeroDir == kFacingRight) return platform::RectsOverlap(HeroX + 31, HeroY, 4, 64, lift.xpos, lift.ypos, 48, 68);
-    if (HeroDir == kFacingLeft) return platform::RectsOverlap(HeroX + 26, HeroY, 8, 64, lift.xpos, lift.ypos, 48, 68);
+// His walking probe strip against a cage: a narrow strip at his front foot,
+// facing right or left (one pixel further on than the strip a moving cage
+// boards him by). Seen from behind (climbing) he is over no lift.
+bool WalkingProbeTouchesCage(const world::lifts& lift) {
+    if (HeroDir == kFacingRight)
+        return platform::RectsOverlap(HeroX + 31, HeroY, 4, 64, lift.xpos, lift.ypos, kCageWidth, kCageHeight);
+    if (HeroDir == kFacingLeft)
+        return platform::RectsOverlap(HeroX + 26, HeroY, 8, 64, lift.xpos, lift.ypos, kCageWidth, kCageHeight);
     return false;
 }
 
@@ -20,9 +24,9 @@ bool ProbeTouchesCage(const world::lifts& lift) {
 
 bool HeroOverLift() {
     for (const world::lifts& lift : world::LiftList) {
-        if (!ProbeTouchesCage(lift)) continue;
+        if (!WalkingProbeTouchesCage(lift)) continue;
         // The first cage touched decides, even when its floor is not at his feet.
-        if (RidingLift == 0 && HeroY + 64 == lift.ypos + 62) {
+        if (RidingLift == 0 && HeroY + 64 == lift.ypos + kCageFloorRow) {
             Falling = 0;
             OnLift = 1;
             return true;

@@ -29,7 +29,7 @@ platform::Pixels Screen();
 int FrameShown(const platform::Pixels& screen, int x, int y);
 
 // A run of play frames that move and draw only the hero: the screen cleared,
-// UpdateHero, the level, `furniture` (if any), DrawHero(0), RunHeroFall, then
+// UpdateHero, the level, `furniture` (if any), DrawHero(Playing), RunHeroFall, then
 // `observe` (if any), then ShowFrame. `prepare` runs after the start-up,
 // before the first frame.
 struct HeroPlay {
