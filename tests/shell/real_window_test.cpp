@@ -4,6 +4,7 @@
 // Xvfb or xdotool is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/png_codec.h"
 #include "tests/settings/settings_bytes.h"
@@ -40,6 +42,17 @@ platform::Pixels ReadPicture(const fs::path& path) {
 
 // Where the watching says REPLAY: the bottom-left corner.
 constexpr int kReplayLineTop = 736, kReplayLineRight = 320;
+
+// Where the line's red letters are: the wall behind them shimmers, in blue.
+std::vector<bool> ReplayLine(const platform::Pixels& picture) {
+    std::vector<bool> letters;
+    for (int y = kReplayLineTop; y < picture.height; ++y)
+        for (int x = 0; x < kReplayLineRight && x < picture.width; ++x) {
+            const std::uint32_t argb = picture.At(x, y);
+            letters.push_back(((argb >> 16) & 0xFF) > 0xC0 && ((argb >> 8) & 0xFF) < 0x40);
+        }
+    return letters;
+}
 
 class RealWindow : public ::testing::Test {
 protected:
@@ -76,7 +89,8 @@ protected:
     }
     // The window's picture as the display shows it.
     platform::Pixels WindowPicture(const std::string& window, const fs::path& file) const {
-        const std::string command = "DISPLAY=" + display_.name + " import -window " + window +
+        // import waits for ever on a window that has gone.
+        const std::string command = "DISPLAY=" + display_.name + " timeout 10 import -window " + window +
                                     " png:" + file.string() + " 2>/dev/null";
         if (std::system(command.c_str()) != 0) return {};
         return ReadPicture(file);
@@ -121,8 +135,8 @@ TEST_F(RealWindow, AltEnterSwitchesToAFullScreenCoveringTheDisplayAndBackAndIsNo
 
 // A kept game watched in the window: the frame asked for is the headless
 // run's, pixel for pixel but for the REPLAY line in its corner; Space plays
-// on and pauses again, Right held plays the rest fast to the end; nothing is
-// written.
+// on and pauses again, Right held plays the rest fast to the end, the line
+// telling each; nothing is written, though the game ends in a game over.
 TEST_F(RealWindow, AKeptGameWatchedShowsItsFramesAsPlayedAndWritesNothing) {
     if (!Installed("import")) GTEST_SKIP() << "needs ImageMagick's import";
     const fs::path kept = testing_support::TempPathForThisTest("kept_game");
@@ -175,19 +189,31 @@ TEST_F(RealWindow, AKeptGameWatchedShowsItsFramesAsPlayedAndWritesNothing) {
     EXPECT_EQ(differing, 0) << "pixels unlike the headless frame " << kFrame;
     EXPECT_GT(replayLine, 100) << "the REPLAY line";
 
+    // The REPLAY line once it differs from each of `others`; empty if it never does.
+    const auto replayLineOtherThan = [&](const std::vector<std::vector<bool>>& others) {
+        for (auto start = std::chrono::steady_clock::now();
+             std::chrono::steady_clock::now() - start < kPatience; std::this_thread::sleep_for(100ms)) {
+            const std::vector<bool> line = ReplayLine(WindowPicture(window, kept / "window.png"));
+            if (!line.empty() && std::find(others.begin(), others.end(), line) == others.end()) return line;
+        }
+        return std::vector<bool>{};
+    };
+    const std::vector<bool> pausedLine = ReplayLine(shown);
+
     Xdotool("mousemove --sync 600 500");  // without a window manager the keyboard follows the pointer
     Xdotool("key space");
-    std::this_thread::sleep_for(500ms);
+    const std::vector<bool> normalLine = replayLineOtherThan({pausedLine});
+    ASSERT_FALSE(normalLine.empty()) << "Space did not play on";
     Xdotool("key space");
     EXPECT_NE(pausedPicture().argb, shown.argb) << "played on, then paused elsewhere";
     Xdotool("key space");
-    // About 1250 frames are left: 20 seconds as played, under 3 at eight times
-    // the speed where the window draws that fast; Xvfb's software drawing on
-    // a busy machine reaches about three times.
+    // The speed the line tells is the viewer's (its unit test shows what that
+    // speed does); how fast the window can draw depends on the machine.
     Xdotool("keydown Right");
+    EXPECT_FALSE(replayLineOtherThan({pausedLine, normalLine}).empty()) << "Right held did not play fast";
     const std::optional<int> exitCode = Reaped(game_, kPatience);
     Xdotool("keyup Right");
-    ASSERT_TRUE(exitCode) << "the watching did not play fast to the game's end";
+    ASSERT_TRUE(exitCode) << "the watching did not play to the game's end";
     game_ = -1;
     EXPECT_EQ(*exitCode, 0);
     EXPECT_EQ(ReadAll(folder_ / "settings.dat"), settingsBefore);
