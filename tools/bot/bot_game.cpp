@@ -191,7 +191,7 @@ void Player::Checkpoint(int frame) {
     planner_.Prepare();
     if (frame > search_->Furthest())
         Say("frame " + std::to_string(frame) + ": furthest yet, " +
-            std::to_string(planner_.Progress() / -100'000) + " errands left, " +
+            std::to_string(planner_.ErrandsLeft()) + " errands left, " +
             std::to_string(world::Lives) + " lives");
     bool canSwap = planner_.CurrentErrand() == Errand::FetchPresent;
     std::vector<Way> ways;

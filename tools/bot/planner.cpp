@@ -1,4 +1,4 @@
-// The bot's errands and steps.
+// The bot's choice of errand and his way to it, step by step.
 #include "tools/bot/planner.h"
 
 #include <algorithm>
@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "actors/elves.h"
-#include "actors/cart_rides.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "actors/lift_rides.h"
-#include "tools/bot/lift_timing.h"
-#include "world/carts.h"
 #include "world/game_progress.h"
 #include "world/lifts.h"
 #include "world/terrain.h"
@@ -21,10 +18,6 @@
 namespace bot {
 namespace {
 
-// An axe brought to the wall must last five blows: about 40 of its life each.
-constexpr int kAxeLifeForWall = 215;
-constexpr int kLiftRound = 6000;
-constexpr int kTimedLook = 12000;  // frames along his way timed with the lifts as they come
 constexpr int kRouteEvery = 60;    // frames a way chosen by the lifts' times is kept
 constexpr int kUnservedMost = 4;   // moves left out of one way at the most
 constexpr int kCornerLook = 900;   // frames along his way looked at for a wait at a shaft
@@ -33,7 +26,6 @@ constexpr int kCornerSlack = 24;   // pixels round him an elf foreseen counts as
 constexpr int kKeepAway = 300;       // frames a shaft found a trap is kept away from
 constexpr int kShaftReach = 40;      // HeroX this far left of a cage's edge: he is about to step on it
 constexpr int kPullReach = 28;       // HeroX this far right of a cage's left edge, facing left: the same
-constexpr int kCrossingFrames = 45;  // the most frames of a cage's pause he needs to cross it
 constexpr int kEarlySlack = 12;      // frames he may wait at a shaft for a cage he walks to
 constexpr int kClearWayFrames = 60;  // frames a clear way is followed before it is looked for again
 constexpr int kBarrowClear = 90;     // frames clear of elves he wants, at or with the wheelbarrow
@@ -45,41 +37,11 @@ constexpr int kHaulSlack = 8;  // pixels past its place a hauled wheelbarrow may
 // wheelbarrow that leaves one present two shafts away is not hauled yet.
 constexpr int kHaulFetchMost = 1200;
 
-// The item a press of fire would pick up standing at s facing dir, or -1.
-int PickedUp(Spot s, int dir) {
-    for (std::size_t i = 0; i < actors::ItemList.size(); ++i)
-        if (actors::TouchesItem(s.x, s.y, dir, actors::ItemList[i])) return static_cast<int>(i);
-    return -1;
-}
-
 // Facing either way, a press of fire here takes that item.
 bool PicksUp(Spot s, int item) { return !AtHandle(s) && PickedUp(s, 0) == item && PickedUp(s, 1) == item; }
 
-// Worth fetching on this errand.
-bool Wanted(const actors::items& it, Errand errand) {
-    if (it.falling != 0) return false;
-    if (errand == Errand::FetchAxe) return it.whichtype == actors::kAxe && it.AxeLife >= kAxeLifeForWall;
-    return it.whichtype == actors::kPresent;
-}
-
 bool Near(const actors::items& a, const actors::items& b) {
     return std::abs(a.x - b.x) < 80 && std::abs(a.y - b.y) < 80;
-}
-
-// Fire at a handle grabs it and hangs him there, so no errand ends there.
-bool AtDelivery(Spot s) {
-    return !AtHandle(s) && actors::AtBarrowMouth(s.x, s.y, actors::BarrowX, actors::BarrowY);
-}
-
-bool AtBarrowHandles(Spot s) {
-    return !AtHandle(s) && actors::AtBarrowHandles(s.x, s.y, actors::BarrowX, actors::BarrowY);
-}
-
-// Where an axe can be put down (facing a side, as he stands after a step
-// along the floor), away from anything lying about.
-bool AxeCanRest(Spot s) {
-    return !AtHandle(s) && actors::AxeCanRest(s.x, s.y, actors::kFacingRight) && PickedUp(s, 0) < 0 &&
-           PickedUp(s, 1) < 0;
 }
 
 std::uint8_t KeyOf(Move move) {
@@ -98,108 +60,12 @@ std::uint8_t KeyOf(Move move) {
     return 0;
 }
 
-int Count(int type) {
-    int n = 0;
-    for (const actors::items& it : actors::ItemList) n += it.whichtype == type;
-    return n;
-}
-
-// Whether, taking the ride in t frames, he waits out the pause at its end
-// clear of the minecarts (a rail may end in a shaft).
-// The minecarts frame by frame from now on (entry f: after f + 1 frames),
-// worked out once for the carts as they stand and lengthened as asked.
-const std::vector<std::vector<world::carts>>& CartsAhead(int frames) {
-    static std::vector<world::carts> from;
-    static std::vector<std::vector<world::carts>> ahead;
-    bool same = from.size() == world::CartList.size();
-    for (std::size_t i = 0; same && i < from.size(); ++i)
-        same = from[i].xpos == world::CartList[i].xpos && from[i].speed == world::CartList[i].speed;
-    if (!same) {
-        from = world::CartList;
-        ahead.clear();
-    }
-    while (static_cast<int>(ahead.size()) < frames) {
-        std::vector<world::carts> carts = ahead.empty() ? from : ahead.back();
-        for (world::carts& cart : carts) actors::RollCart(cart);
-        ahead.push_back(std::move(carts));
-    }
-    return ahead;
-}
-
-bool RideEndsClear(const Edge& e, Spot end, int t) {
-    const int arrival = std::max(t + e.cost - kRideWait, 0);
-    const auto& ahead = CartsAhead(arrival + actors::kLiftStopPause + 1);
-    for (int frame = arrival; frame <= arrival + actors::kLiftStopPause; ++frame)
-        for (const world::carts& cart : ahead[static_cast<std::size_t>(frame)])
-            // Facing either way: he may turn while he waits.
-            if (CartHits({end, 0}, actors::AxeRowBase, cart.xpos, cart.ypos) ||
-                CartHits({end, 1}, actors::AxeRowBase, cart.xpos, cart.ypos))
-                return false;
-    return true;
-}
-
-// Frames until the lift serves the edge, as it goes round (a ride only where
-// its end is clear).
-// Stepping onto the cage t frames from now (it waiting as `lift`), the ride it
-// then gives ends clear.
-bool BoardingClear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t) {
-    for (const Edge& ride : map.edges[static_cast<std::size_t>(e.to)])
-        if (ride.move == Move::Ride && ride.lift == e.lift && ride.up == (lift.dir == 1))
-            return RideEndsClear(ride, map.spots[static_cast<std::size_t>(ride.to)], t + lift.pause);
-    return true;
-}
-
-// `staying`: he means to ride on from the cage, not to walk across it.
-bool Clear(const HeroMap& map, const Edge& e, const world::lifts& lift, int t, bool staying) {
-    if (e.move == Move::Ride) return RideEndsClear(e, map.spots[static_cast<std::size_t>(e.to)], t);
-    return !e.boards || !staying || BoardingClear(map, e, lift, t);
-}
-
 // An elf on the floor of `at` that could walk up to him there within
 // `frames`: elves turn at junctions, so any within reach counts.
 bool ElfWithinReach(const std::vector<ElfPlace>& elves, Spot at, int frames) {
     for (const ElfPlace& elf : elves)
         if (std::abs(elf.y - at.y) < 40 && std::abs(elf.x - at.x) < frames + kCornerMargin) return true;
     return false;
-}
-
-// Frames he would wait at the shaft for the edge's lift, arriving there at
-// floor y `after` frames from now; with `clearOnly`, the lift serves him only
-// where the way on is clear of the minecarts then.
-int LiftWaitAfter(const HeroMap& map, const Edge& e, int y, int after, bool clearOnly, bool staying) {
-    world::lifts lift = world::LiftList[static_cast<std::size_t>(e.lift)];
-    for (int t = 0; t < after; ++t) actors::StepLift(lift);
-    for (int t = 0; t < kLiftRound; ++t, actors::StepLift(lift))
-        if (LiftServes(lift, e, y) && (!clearOnly || Clear(map, e, lift, after + t, staying))) return t;
-    return kFar;
-}
-
-int LiftWait(const HeroMap& map, const Edge& e, bool clearOnly = true, bool staying = true) {
-    return LiftWaitAfter(map, e, actors::HeroY, 0, clearOnly, staying);
-}
-
-// The wait for a lift the graph counts in the edge's cost.
-int Reckoned(const Edge& e) {
-    if (e.lift < 0) return 0;
-    return e.move == Move::Ride ? kRideWait : e.cost - 1;
-}
-
-int WaitFor(const HeroMap& map, const Edge& e) { return e.lift < 0 ? 0 : LiftWait(map, e); }
-
-// Standing here for `frames`, a lift would take him off on a ride whose end is not clear.
-bool CarriedIntoDanger(const HeroMap& map, int spot, int frames) {
-    for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
-        if (e.move != Move::Ride) continue;
-        int departs = LiftWait(map, e, false);
-        if (departs < frames && departs < LiftWait(map, e)) return true;
-    }
-    return false;
-}
-
-int DirOf(Move move) {
-    if (move == Move::Right) return 0;
-    if (move == Move::Left) return 1;
-    return move == Move::Up || move == Move::Down ? 4 : actors::HeroDir;
 }
 
 // Whether a cage passing his floor would take him on standing there as he
@@ -239,78 +105,6 @@ std::vector<int> Busy(const HeroMap& map, const std::vector<int>& topFloor) {
         if (AtHandle(s) || PickedUp(s, 0) >= 0 || PickedUp(s, 1) >= 0) xs.push_back(s.x);
     }
     return xs;
-}
-
-// The step down the field from the spot (a wait for a lift counted as the
-// graph reckons it); null where there is none.
-const Edge* BestStep(const DistanceField& field, int spot) {
-    const Edge* best = nullptr;
-    for (const Edge& e : field.map->edges[static_cast<std::size_t>(spot)]) {
-        int d = field.distance[static_cast<std::size_t>(e.to)];
-        if (d != kFar &&
-            (!best || d + e.cost < field.distance[static_cast<std::size_t>(best->to)] + best->cost))
-            best = &e;
-    }
-    return best;
-}
-
-// Whether the way on from the edge's end is a ride on the same lift.
-bool Staying(const DistanceField& field, const Edge& e) {
-    const Edge* then = e.lift >= 0 ? BestStep(field, e.to) : nullptr;
-    return then && then->move == Move::Ride;
-}
-
-// Frames from now until he reaches the field's target following it from the
-// spot, setting off `start` frames from now, each lift waited for as it will
-// come, clear of the minecarts; kFar where a lift would not serve him (that
-// move put in `unserved`) or beyond kTimedLook. `end`: where he gets to.
-int TimedArrival(const DistanceField& field, int spot, Without::Move* unserved = nullptr, int start = 0,
-                 int* end = nullptr) {
-    const HeroMap& map = *field.map;
-    int t = start;
-    while (field.distance[static_cast<std::size_t>(spot)] > 0) {
-        const Edge* best = BestStep(field, spot);
-        if (!best || t > kTimedLook) return kFar;
-        if (best->lift >= 0) {
-            int y = map.spots[static_cast<std::size_t>(spot)].y;
-            int wait = LiftWaitAfter(map, *best, y, t, true, Staying(field, *best));
-            if (wait == kFar) {
-                // Every ride to that end waits on the same minecart.
-                if (unserved) *unserved = {best->move == Move::Ride ? -1 : spot, best->to};
-                return kFar;
-            }
-            t += wait + (best->move == Move::Ride ? best->cost - kRideWait : 1);
-        } else {
-            t += best->cost;
-        }
-        spot = best->to;
-    }
-    if (end) *end = spot;
-    return t;
-}
-
-// Where following the field takes him, frame by frame, up to a lift he would
-// wait for or to the errand's target; `needed`: the frames the way must stay
-// safe, which end once he has acted there or the lift has taken him.
-std::vector<HeroPlace> Following(const DistanceField& field, int spot, int& needed) {
-    const HeroMap& map = *field.map;
-    std::vector<HeroPlace> places;
-    needed = Hazards::kAhead;
-    for (int t = 0; t < Hazards::kAhead && field.distance[static_cast<std::size_t>(spot)] > 0; ++t) {
-        const Edge* best = BestStep(field, spot);
-        if (!best) break;
-        if (best->lift >= 0 || best->move == Move::Ride) {
-            int wait = LiftWaitAfter(map, *best, map.spots[static_cast<std::size_t>(spot)].y, t, false, false);
-            if (wait != kFar) needed = std::min(needed, t + wait + kCrossingFrames);
-            break;
-        }
-        spot = best->to;
-        places.push_back({map.spots[static_cast<std::size_t>(spot)], DirOf(best->move)});
-    }
-    if (field.distance[static_cast<std::size_t>(spot)] == 0)
-        needed = std::min<int>(needed, static_cast<int>(places.size()) + kSettleFrames);
-    if (places.empty()) places.push_back({map.spots[static_cast<std::size_t>(spot)], actors::HeroDir});
-    return places;
 }
 
 std::int64_t PositionKey(const actors::items& it) { return static_cast<std::int64_t>(it.y) * 4096 + it.x; }
@@ -359,7 +153,7 @@ bool Planner::WallNeeded() {
 int Planner::HaulTarget() {
     std::vector<int> presents;
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i)
-        if (Wanted(actors::ItemList[i], Errand::FetchPresent)) presents.push_back(static_cast<int>(i));
+        if (WayOf(Errand::FetchPresent).fetches(actors::ItemList[i])) presents.push_back(static_cast<int>(i));
     const int count = static_cast<int>(presents.size());
     if (haulLevel_ == world::Level && (haulTo_ >= 0 || haulLooked_ == count)) return haulTo_;
     haulLevel_ = world::Level;
@@ -410,6 +204,14 @@ bool Planner::HaulNeeded() {
     if (Count(actors::kPresent) == 0) return false;
     const int to = HaulTarget();
     return to >= 0 && actors::BarrowX > to + kHaulSlack;
+}
+
+// Pushing the wheelbarrow out east, crossing the shafts on the cages. It is
+// let go of while an elf is about to come by: he gets out of its way and
+// comes back for it.
+Controls Planner::PushOut() {
+    if (!SafeHere(kBarrowClear)) return {0, true};
+    return CrossingOn(true) ? Controls{kRight, false} : Controls{};
 }
 
 // Pulling the wheelbarrow west, crossing the shafts as when pushing it; let
@@ -469,12 +271,12 @@ int Planner::NearestItem(Errand errand, const HeroMap& map, int spot) {
     }
     if (errand == Errand::FetchPresent && chosen_ >= 0)
         for (std::size_t i = 0; i < actors::ItemList.size(); ++i)
-            if (PositionKey(actors::ItemList[i]) == chosen_ && Wanted(actors::ItemList[i], errand) &&
+            if (PositionKey(actors::ItemList[i]) == chosen_ && WayOf(errand).fetches(actors::ItemList[i]) &&
                 std::find(avoided_.begin(), avoided_.end(), chosen_) == avoided_.end())
                 return static_cast<int>(i);
     int best = -1, bestDistance = kFar;
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
-        if (!Wanted(actors::ItemList[i], errand)) continue;
+        if (!WayOf(errand).fetches(actors::ItemList[i])) continue;
         if (std::find(avoided_.begin(), avoided_.end(), PositionKey(actors::ItemList[i])) != avoided_.end())
             continue;
         int d = ItemField(static_cast<int>(i), map).distance[static_cast<std::size_t>(spot)];
@@ -492,11 +294,10 @@ int Planner::NearestItem(Errand errand, const HeroMap& map, int spot) {
 }
 
 const DistanceField& Planner::FieldAt(Errand errand, const HeroMap& map, int spot) {
-    if (errand == Errand::FetchPresent || errand == Errand::FetchAxe) {
+    if (WayOf(errand).fetches) {
         int item = NearestItem(errand, map, spot);
         if (item >= 0) return ItemField(item, map);
-        static const DistanceField none;
-        return none;
+        return noField_;
     }
     return FieldFor(errand, map);
 }
@@ -520,8 +321,8 @@ void Planner::Prepare() {
         if (!wall && actors::WallStrength > 0) continue;
         const HeroMap& empty = maps_.For(3, wall);
         for (std::size_t i = 0; i < actors::ItemList.size(); ++i)
-            if (Wanted(actors::ItemList[i], Errand::FetchPresent) ||
-                Wanted(actors::ItemList[i], Errand::FetchAxe))
+            if (WayOf(Errand::FetchPresent).fetches(actors::ItemList[i]) ||
+                WayOf(Errand::FetchAxe).fetches(actors::ItemList[i]))
                 ItemField(static_cast<int>(i), empty);
         FieldFor(Errand::TakeBarrow, empty);
         FieldFor(Errand::Deliver, maps_.For(2, wall));
@@ -529,33 +330,20 @@ void Planner::Prepare() {
     }
 }
 
+// The field of an errand aimed at a place.
 const DistanceField& Planner::FieldFor(Errand errand, const HeroMap& map) {
     ForgetOtherLevels();
+    const ErrandWay& way = WayOf(errand);
+    if (!way.place) return noField_;
     std::string key = std::to_string(static_cast<int>(errand)) + "/" + std::to_string(map.speed) +
                       (map.wallStands ? "w" : "o") + "/" + std::to_string(actors::BarrowX) + "/" +
                       without_.Key();
-    if (errand == Errand::DropAxe)
+    if (way.placeByItems)
         for (const actors::items& it : actors::ItemList)
             key += ";" + std::to_string(it.x) + "," + std::to_string(it.y) + "," + std::to_string(it.falling);
     auto found = fields_.find(key);
     if (found != fields_.end()) return found->second;
-    std::function<bool(Spot)> target;
-    switch (errand) {
-        case Errand::Deliver:
-            target = AtDelivery;
-            break;
-        case Errand::Chop:
-            target = [](Spot s) { return s.x == actors::kWallX && s.y == actors::kWallFloorY; };
-            break;
-        case Errand::DropAxe:
-            target = AxeCanRest;
-            break;
-        default:
-            // Facing left there he turns with a step right: it must keep him at them.
-            target = [](Spot s) { return AtBarrowHandles(s) && AtBarrowHandles({s.x + 3, s.y}); };
-            break;
-    }
-    return fields_.emplace(key, FieldTo(map, target, without_)).first->second;
+    return fields_.emplace(key, FieldTo(map, way.place, without_)).first->second;
 }
 
 // One step down the field, a step onto a cage costing the wait for it;
@@ -568,7 +356,7 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
         int d = field.distance[static_cast<std::size_t>(e.to)];
         if (d == kFar) continue;
-        int wait = e.lift >= 0 ? LiftWait(map, e, true, Staying(field, e)) : 0;
+        int wait = e.lift >= 0 ? timer_.Wait(map, e, true, Staying(field, e)) : 0;
         // The wait the graph reckons with gives way to the wait as it stands.
         int reckoned = Reckoned(e);
         std::int64_t cost = static_cast<std::int64_t>(d) + e.cost - reckoned + wait;
@@ -582,12 +370,12 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
     if (!best) return {};
     standFor_ = bestWait;
     bool waits = bestWait > 0 || best->move == Move::Ride;
-    if (waits && CarriedIntoDanger(map, spot, bestWait + 1)) {
+    if (waits && timer_.CarriedIntoDanger(map, spot, bestWait + 1)) {
         // Off the cage's floor: the step, possible now, furthest from its middle.
         const Edge* off = nullptr;
         int offAway = -1;
         for (const Edge& e : map.edges[static_cast<std::size_t>(spot)]) {
-            if (e.move == Move::Ride || (e.lift >= 0 && WaitFor(map, e) > 0)) continue;
+            if (e.move == Move::Ride || (e.lift >= 0 && timer_.Wait(map, e) > 0)) continue;
             int away = 0;
             for (const world::lifts& lift : world::LiftList)
                 away =
@@ -619,7 +407,7 @@ Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) 
     // Standing, he waits for a lift to come; walking, he follows the field.
     int needed = std::min(Hazards::kAhead, standFor_ + kCrossingFrames);
     std::vector<HeroPlace> way{{field.map->spots[static_cast<std::size_t>(spot)], actors::HeroDir}};
-    if (planned.held) way = Following(field, spot, needed);
+    if (planned.held) way = timer_.Following(field, spot, needed);
     if (hazards.SafeFrames(way) >= needed) {
         clearWay_.clear();
         return planned;
@@ -640,27 +428,8 @@ Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) 
 }
 
 Controls Planner::ActAtTarget(Errand errand, const HeroMap& map, int spot) {
-    Spot here = map.spots[static_cast<std::size_t>(spot)];
-    switch (errand) {
-        case Errand::Chop:
-            return {static_cast<std::uint8_t>(kLeft | kFire), false};
-        case Errand::TakeBarrow:
-        case Errand::Haul:
-            // His handle box counts only facing right.
-            if (actors::HeroDir != actors::kFacingRight) return {kRight, false};
-            return {0, true};
-        case Errand::FetchPresent:
-        case Errand::FetchAxe:
-            // Fire takes what his present picture touches: climbing, he first steps off.
-            if (PickedUp(here, actors::HeroDir) != NearestItem(errand, map, spot)) return {kRight, false};
-            return {0, true};
-        case Errand::DropAxe:
-            // Climbing, the axe cannot be put down: he first steps off.
-            if (!actors::FacingASide(actors::HeroDir)) return {kRight, false};
-            return {0, true};
-        default:
-            return {0, true};
-    }
+    const ErrandWay& way = WayOf(errand);
+    return way.act(map.spots[static_cast<std::size_t>(spot)], way.fetches ? NearestItem(errand, map, spot) : -1);
 }
 
 // Whether an elf could come up to him waiting at `at` from `arrive` to
@@ -696,7 +465,7 @@ int Planner::CorneringLift(const DistanceField& field, int spot) {
             t += best->cost;
         } else {
             Spot at = map.spots[static_cast<std::size_t>(spot)];
-            int wait = LiftWaitAfter(map, *best, at.y, t, false, false);
+            int wait = timer_.WaitAfter(map, *best, at.y, t, false, false);
             if (wait == kFar) return -1;
             if (ElfCouldCorner(at, t, t + wait)) return best->lift;
             t += wait + (best->move == Move::Ride ? best->cost - kRideWait : 1);
@@ -723,7 +492,7 @@ bool Planner::EarlyForLift(const DistanceField& field, int spot) {
         if (t == 0) return false;  // at the shaft already: the wait is there
         if (CageTakes(map.spots[static_cast<std::size_t>(start)])) return false;  // standing, he would be carried off
         Spot at = map.spots[static_cast<std::size_t>(spot)];
-        int wait = LiftWaitAfter(map, *best, at.y, t, true, Staying(field, *best));
+        int wait = timer_.WaitAfter(map, *best, at.y, t, true, Staying(field, *best));
         if (wait == kFar || wait <= kEarlySlack) return false;
         standFor_ = wait - kEarlySlack;
         holdLift_ = best->lift;
@@ -777,7 +546,7 @@ const DistanceField& Planner::Quickest(Errand errand, const HeroMap& map, int sp
     int best = kFar;
     for (int i = 0; i < kUnservedMost && reaches(FieldAt(errand, map, spot)); ++i) {
         Without::Move unserved{-1, -1};
-        best = TimedArrival(FieldAt(errand, map, spot), spot, &unserved);
+        best = timer_.Arrival(FieldAt(errand, map, spot), spot, &unserved);
         if (best != kFar || unserved.to < 0) break;
         without_.moves.push_back(unserved);
     }
@@ -787,7 +556,7 @@ const DistanceField& Planner::Quickest(Errand errand, const HeroMap& map, int sp
     for (unsigned lifts = 1; lifts < 1u << world::LiftList.size(); ++lifts) {
         const DistanceField& around = Around(errand, map, spot, lifts);
         if (&around == &field) continue;
-        int t = TimedArrival(around, spot);
+        int t = timer_.Arrival(around, spot);
         if (t < best) {
             best = t;
             routeLifts_ = lifts;
@@ -805,7 +574,7 @@ int Planner::QuickestItem(const HeroMap& map, int spot) {
     int best = -1, bestTime = kFar;
     for (std::size_t i = 0; i < actors::ItemList.size(); ++i) {
         const std::int64_t key = PositionKey(actors::ItemList[i]);
-        if (!Wanted(actors::ItemList[i], Errand::FetchPresent) ||
+        if (!WayOf(Errand::FetchPresent).fetches(actors::ItemList[i]) ||
             std::find(avoided_.begin(), avoided_.end(), key) != avoided_.end())
             continue;
         for (unsigned lifts = 0; lifts < 1u << world::LiftList.size(); ++lifts) {
@@ -814,9 +583,9 @@ int Planner::QuickestItem(const HeroMap& map, int spot) {
             without_.lifts = 0;
             if (fetch.distance[static_cast<std::size_t>(spot)] == kFar) continue;
             int end = spot;
-            int t = TimedArrival(fetch, spot, nullptr, 0, &end);
+            int t = timer_.Arrival(fetch, spot, nullptr, 0, &end);
             if (t == kFar || deliver.distance[static_cast<std::size_t>(end)] == kFar) continue;
-            t = TimedArrival(deliver, end, nullptr, t);
+            t = timer_.Arrival(deliver, end, nullptr, t);
             if (t < bestTime) {
                 bestTime = t;
                 best = static_cast<int>(i);
@@ -862,14 +631,9 @@ Controls Planner::Decide() {
     if (actors::RidingLift != 0 || actors::InCart != 0) return {};
     Errand errand = CurrentErrand();
     if (errand == Errand::None) return {};
-    // The wheelbarrow is let go of, and not taken, while an elf is about to
-    // come by: he gets out of its way and comes back for it.
-    if (errand == Errand::Push) {
-        if (!SafeHere(kBarrowClear)) return {0, true};
-        return CrossingOn(true) ? Controls{kRight, false} : Controls{};
-    }
-    if (errand == Errand::Haul && actors::PushingBarrow == 1) return Haul();
-    const bool atBarrow = errand == Errand::TakeBarrow || errand == Errand::Haul;
+    if (actors::PushingBarrow == 1) return errand == Errand::Push ? PushOut() : Haul();
+    // The wheelbarrow is not taken while an elf is about to come by.
+    const bool atBarrow = WayOf(errand).atBarrow;
     auto safeHere = [&] { return !atBarrow || SafeHere(kBarrowClear); };
     if (atBarrow && actors::HeroDir == actors::kFacingRight && AtBarrowHandles({actors::HeroX, actors::HeroY}) &&
         safeHere())
@@ -893,7 +657,7 @@ Controls Planner::Decide() {
 
 std::string Planner::Explain() {
     Errand errand = CurrentErrand();
-    std::string text = "errand " + std::to_string(static_cast<int>(errand)) + " at " +
+    std::string text = std::string(WayOf(errand).name) + " at " +
                        std::to_string(actors::HeroX) + "," + std::to_string(actors::HeroY) + " facing " +
                        std::to_string(actors::HeroDir);
     if (errand == Errand::Haul) text += ", hauling it to " + std::to_string(haulTo_);
@@ -907,36 +671,37 @@ std::string Planner::Explain() {
             std::to_string(standFor_) + ", clear way " + std::to_string(clearWay_.size()) + ", round lifts " +
             std::to_string(routeLifts_) + ", " + std::to_string(without_.moves.size()) + " moves left out, timed";
     for (unsigned lifts = 0; lifts < 1u << world::LiftList.size(); ++lifts)
-        text += " " + std::to_string(TimedArrival(lifts == 0 ? field : Around(errand, map, spot, lifts), spot));
+        text += " " + std::to_string(timer_.Arrival(lifts == 0 ? field : Around(errand, map, spot, lifts), spot));
     for (const Edge& e : map.edges[static_cast<std::size_t>(spot)])
         if (field.distance[static_cast<std::size_t>(e.to)] != kFar)
             text += "; move " + std::to_string(static_cast<int>(e.move)) + " lift " + std::to_string(e.lift) +
-                    (e.lift >= 0 ? " in " + std::to_string(LiftWait(map, e, true, Staying(field, e))) : "") +
+                    (e.lift >= 0 ? " in " + std::to_string(timer_.Wait(map, e, true, Staying(field, e))) : "") +
                     " then " + std::to_string(field.distance[static_cast<std::size_t>(e.to)]);
     return text;
 }
 
+int Planner::ErrandsLeft() { return bot::ErrandsLeft(CurrentErrand(), WallNeeded()); }
+
 std::int64_t Planner::Progress() {
-    if (actors::LevelDone != 0) return 1'000'000'000;
-    Errand errand = CurrentErrand();
-    bool wall = WallNeeded();
-    std::int64_t left = 2 * Count(actors::kPresent) +
-                        (actors::Carried == actors::kPresent || actors::Carried == actors::kBigPresent) +
-                        (wall ? actors::WallStrength + (actors::Carried == actors::kAxe ? 0 : 1) : 0) +
-                        (errand == Errand::Push ? 0 : 1);
-    std::int64_t distance = 0;
-    if (errand == Errand::Push) {
-        distance = 2100 - actors::HeroX;
-    } else if (errand != Errand::None) {
-        const HeroMap& map = CurrentMap();
-        int spot = CurrentSpot(map);
-        const DistanceField* field = spot < 0 ? nullptr : &FieldAt(errand, map, spot);
-        distance = !field || field->Empty()
-                       ? 99'999
-                       : std::min(field->distance[static_cast<std::size_t>(spot)], 99'999);
-    }
-    if (errand == Errand::Haul) distance += std::max(0, actors::BarrowX - haulTo_);
-    return -left * 100'000 - distance;
+    if (actors::LevelDone != 0) return kLevelWonScore;
+    const Errand errand = CurrentErrand();
+    const std::int64_t left = bot::ErrandsLeft(errand, WallNeeded());
+    return -left * kErrandWeight - WayLeft(errand);
+}
+
+// Pushing out, the pixels to go; else the frames to the errand's target by
+// its field, and hauling, the pixels the wheelbarrow has still to go.
+std::int64_t Planner::WayLeft(Errand errand) {
+    if (errand == Errand::None) return 0;
+    if (errand == Errand::Push) return kPushedOutX - actors::HeroX;
+    const HeroMap& map = CurrentMap();
+    const int spot = CurrentSpot(map);
+    const DistanceField* field = spot < 0 ? nullptr : &FieldAt(errand, map, spot);
+    std::int64_t way = !field || field->Empty()
+                           ? kNoWayDistance
+                           : std::min(field->distance[static_cast<std::size_t>(spot)], kNoWayDistance);
+    if (errand == Errand::Haul) way += std::max(0, actors::BarrowX - haulTo_);
+    return way;
 }
 
 }  // namespace bot

@@ -13,21 +13,11 @@
 #include "tools/bot/clear_way.h"
 #include "tools/bot/distance_field.h"
 #include "tools/bot/elf_forecast.h"
+#include "tools/bot/errands.h"
 #include "tools/bot/hero_map.h"
+#include "tools/bot/way_timing.h"
 
 namespace bot {
-
-// The five controls: bits held down, and a press of fire that is let go at once.
-enum KeyBit : std::uint8_t { kLeft = 1, kRight = 2, kUp = 4, kDown = 8, kFire = 16 };
-struct Controls {
-    std::uint8_t held = 0;
-    bool fireTap = false;
-    bool operator==(const Controls&) const = default;
-};
-
-// Haul: the wheelbarrow pulled west of the shafts once every present left lies
-// there, so that no delivery waits for a lift.
-enum class Errand { None, FetchPresent, Deliver, FetchAxe, Chop, DropAxe, TakeBarrow, Push, Haul };
 
 class Planner {
 public:
@@ -40,8 +30,10 @@ public:
         frame_ = frame;
     }
     Controls Decide();
-    // Higher is better: errands left, then the distance to the current one.
+    // Higher is better: errands left, then the way to the current one's end
+    // (kErrandWeight and the other numbers of errands.h).
     std::int64_t Progress();
+    int ErrandsLeft();
     // Works out, ahead of a checkpoint, the fields the errands to come will
     // need, so that its copies inherit them instead of each making its own.
     void Prepare();
@@ -61,7 +53,9 @@ private:
     bool WallNeeded();
     int HaulTarget();
     bool HaulNeeded();
+    Controls PushOut();
     Controls Haul();
+    std::int64_t WayLeft(Errand errand);
     bool OnlyBehindWall(int itemX, int itemY);
     int CurrentSpot(const HeroMap& map) const;
     Controls ActAtTarget(Errand errand, const HeroMap& map, int spot);
@@ -79,6 +73,8 @@ private:
     int QuickestItem(const HeroMap& map, int spot);
 
     const HeroMaps& maps_;
+    WayTimer timer_;
+    DistanceField noField_;  // what an errand without a target aims at
     std::map<std::string, DistanceField> fields_;  // by errand, graph and what lies where
     std::map<std::int64_t, bool> behindWall_;      // by item position
     int fieldsLevel_ = -1;
