@@ -50,7 +50,7 @@ int DirAfter(Move move, int dir) {
 
 }  // namespace
 
-std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazards& hazards) {
+std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazards& hazards, WayMarks& marks) {
     const HeroMap& map = *field.map;
     auto distance = [&](int s) { return field.distance[static_cast<std::size_t>(s)]; };
     // How near the target a node stands: a ride counts as where it ends.
@@ -60,9 +60,8 @@ std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazard
     auto at = [&](int s) { return map.spots[static_cast<std::size_t>(s)]; };
     std::vector<std::vector<Node>> frames{{{spot, -1, Move::Ride, actors::HeroDir}}};
     bool settled = false;
-    // Kept from call to call: the graphs are large and the calls many.
-    static std::vector<int> placed;
-    static int generation = 0;
+    std::vector<int>& placed = marks.placed;
+    int& generation = marks.generation;
     if (placed.size() < map.spots.size()) placed.assign(map.spots.size(), 0);
     for (int t = 1; t <= Hazards::kAhead; ++t) {
         const std::vector<Node>& before = frames.back();

@@ -22,9 +22,16 @@ struct WayStep {
     bool grab = false;  // fire at a handle: hanging there, nothing catches him
 };
 
+// Which spots the search has placed someone on in its current frame: kept
+// from call to call, the graphs being large and the calls many.
+struct WayMarks {
+    std::vector<int> placed;  // by spot: the generation that placed someone there
+    int generation = 0;
+};
+
 // From the spot, frame by frame, to the target and a safe while there, or
 // else to the place nearest the target that stays clear to the end (or, when
 // none does, that is hit last); empty when every move is hit at once.
-std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazards& hazards);
+std::vector<WayStep> ClearWay(const DistanceField& field, int spot, const Hazards& hazards, WayMarks& marks);
 
 }  // namespace bot

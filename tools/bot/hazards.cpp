@@ -30,34 +30,32 @@ void StepElf(int& x, int& y, const actors::elfs& elf) {
     if (elf.moves == "|") ++y;
 }
 
-// Whether his picture touches a cart's or an elf's: it depends on the two
-// pictures and how far apart they stand alone, so each answer is kept.
-bool Touches(int heroFrame, std::string_view sheet, int frame, int dx, int dy) {
-    static std::unordered_map<std::uint64_t, bool> known;
+}  // namespace
+
+bool Contacts::Touch(int heroFrame, std::string_view sheet, int frame, int dx, int dy) {
     const std::uint64_t key =
         (((static_cast<std::uint64_t>(heroFrame) * 64 + frame) * 2 + (sheet == assets::kElfSheet)) * 256 +
          static_cast<std::uint64_t>(dx + 128)) *
             256 +
         static_cast<std::uint64_t>(dy + 128);
-    auto found = known.find(key);
-    if (found != known.end()) return found->second;
+    auto found = known_.find(key);
+    if (found != known_.end()) return found->second;
     bool touches = sheet == assets::kElfSheet ? actors::ElfTouchesHero(0, 0, heroFrame, dx, dy, frame)
                                               : actors::CartTouchesHero(0, 0, heroFrame, dx, dy);
-    known.emplace(key, touches);
+    known_.emplace(key, touches);
     return touches;
 }
 
-}  // namespace
-
-bool CartHits(const HeroPlace& place, int heroRow, int cartX, int cartY) {
+bool CartHits(const HeroPlace& place, int heroRow, int cartX, int cartY, Contacts& contacts) {
     const Spot s = place.spot;
     if (!platform::RectsOverlap(s.x, s.y, 64, 64, cartX, cartY, 64, 64)) return false;
     return !actors::CartSparesHero(s.x, s.y, cartX, cartY) &&
-           Touches(heroRow + 5 * place.dir, assets::kMinecartSheet, 0, cartX - s.x, cartY - s.y);
+           contacts.Touch(heroRow + 5 * place.dir, assets::kMinecartSheet, 0, cartX - s.x, cartY - s.y);
 }
 
-Hazards Hazards::Now(const ElfForecast* forecast, int frame) {
+Hazards Hazards::Now(const ElfForecast* forecast, int frame, Contacts& contacts) {
     Hazards h;
+    h.contacts_ = &contacts;
     h.exactElves_ = forecast && !forecast->At(frame, 1).empty();
     h.heroRow_ = actors::AxeRowBase;
     std::vector<world::carts> carts = world::CartList;
@@ -95,16 +93,16 @@ bool Hazards::HitsAfterUpdates(const HeroPlace& place, int t) const {
     const Spot s = place.spot;
     const int heroFrame = heroRow_ + 5 * place.dir;
     for (const Mover& cart : carts_[static_cast<std::size_t>(t)])
-        if (CartHits(place, heroRow_, cart.x, cart.y)) return true;
+        if (CartHits(place, heroRow_, cart.x, cart.y, *contacts_)) return true;
     for (const Mover& elf : elves_[static_cast<std::size_t>(t)]) {
         if (elf.frame < 0 || !platform::RectsOverlap(s.x, s.y, 64, 64, elf.x, elf.y, 64, 64)) continue;
         if (exactElves_) {
-            if (Touches(heroFrame, assets::kElfSheet, elf.frame, elf.x - s.x, elf.y - s.y)) return true;
+            if (contacts_->Touch(heroFrame, assets::kElfSheet, elf.frame, elf.x - s.x, elf.y - s.y)) return true;
             continue;
         }
         // Any step of its walk: which one it shows then is not worth predicting.
         for (int step = 0; step < 4; ++step)
-            if (Touches(heroFrame, assets::kElfSheet, elf.frame + step, elf.x - s.x, elf.y - s.y))
+            if (contacts_->Touch(heroFrame, assets::kElfSheet, elf.frame + step, elf.x - s.x, elf.y - s.y))
                 return true;
     }
     return false;

@@ -3,6 +3,9 @@
 // roughly (straight on along their way, as they go until their next junction).
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "tools/bot/elf_forecast.h"
@@ -18,8 +21,18 @@ struct HeroPlace {
     int dir;  // HeroDir: 0 right, 1 left, 4 climbing
 };
 
+// Whether his picture touches a cart's or an elf's: it depends on the two
+// pictures and how far apart they stand alone, so each answer is kept.
+class Contacts {
+public:
+    bool Touch(int heroFrame, std::string_view sheet, int frame, int dx, int dy);
+
+private:
+    std::unordered_map<std::uint64_t, bool> known_;
+};
+
 // Whether a minecart standing at (x, y) hits him there.
-bool CartHits(const HeroPlace& place, int heroRow, int cartX, int cartY);
+bool CartHits(const HeroPlace& place, int heroRow, int cartX, int cartY, Contacts& contacts);
 
 class Hazards {
 public:
@@ -30,7 +43,7 @@ public:
 
     // Taken from the game as it stands at `frame`, the elves from the
     // forecast where there is one.
-    static Hazards Now(const ElfForecast* forecast, int frame);
+    static Hazards Now(const ElfForecast* forecast, int frame, Contacts& contacts);
 
     // How many of the places, frame by frame, he passes unharmed (all of
     // them: kAhead). The last place holds for the frames after it.
@@ -51,6 +64,7 @@ private:
     std::vector<std::vector<Mover>> carts_;         // by frame ahead, then by cart
     std::vector<std::vector<Mover>> elves_;         // by frame ahead, then by elf
     std::vector<std::vector<world::lifts>> lifts_;  // by frame ahead from now, then by lift
+    Contacts* contacts_ = nullptr;
     int heroRow_ = 0;                               // his picture row: with or without the axe
     bool exactElves_ = false;                       // elves_ holds the pictures they show
 };

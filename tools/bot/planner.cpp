@@ -403,7 +403,7 @@ Controls Planner::StepAlong(const DistanceField& field, int spot) {
 // Where the way on runs into a minecart or an elf within the next seconds,
 // a way clear of them instead.
 Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) {
-    Hazards hazards = Hazards::Now(forecast_, frame_);
+    Hazards hazards = Hazards::Now(forecast_, frame_, contacts_);
     // Standing, he waits for a lift to come; walking, he follows the field.
     int needed = std::min(Hazards::kAhead, standFor_ + kCrossingFrames);
     std::vector<HeroPlace> way{{field.map->spots[static_cast<std::size_t>(spot)], actors::HeroDir}};
@@ -413,7 +413,7 @@ Controls Planner::Dodge(Controls planned, const DistanceField& field, int spot) 
         return planned;
     }
     if (clearWay_.empty() || clearWay_.front().from != spot || ++clearWayAge_ > kClearWayFrames) {
-        std::vector<WayStep> way = ClearWay(field, spot, hazards);
+        std::vector<WayStep> way = ClearWay(field, spot, hazards, wayMarks_);
         clearWay_.assign(way.begin(), way.end());
         clearWayAge_ = 0;
     }
@@ -614,15 +614,15 @@ const DistanceField& Planner::Around(Errand errand, const HeroMap& map, int spot
 // and no minecart would catch him as he drops (he would sit in it).
 Controls Planner::LetGo() {
     if (actors::HangPhase != actors::kHangingStill) return {};
-    Hazards hazards = Hazards::Now(nullptr, frame_);
+    Hazards hazards = Hazards::Now(nullptr, frame_, contacts_);
     std::vector<HeroPlace> standing{{{actors::HeroX, actors::HeroY}, actors::HeroDir}};
     if (hazards.SafeFrames(standing) < kLetGoClear) return {};
     return {0, true};
 }
 
 // Whether standing where he is stays clear of elves and carts that long.
-bool Planner::SafeHere(int frames) const {
-    Hazards hazards = Hazards::Now(forecast_, frame_);
+bool Planner::SafeHere(int frames) {
+    Hazards hazards = Hazards::Now(forecast_, frame_, contacts_);
     return hazards.SafeFrames({{{actors::HeroX, actors::HeroY}, actors::HeroDir}}) >= frames;
 }
 

@@ -62,7 +62,7 @@ private:
     Controls StepAlong(const DistanceField& field, int spot);
     Controls Dodge(Controls planned, const DistanceField& field, int spot);
     Controls LetGo();
-    bool SafeHere(int frames) const;
+    bool SafeHere(int frames);
     bool ElfCouldCorner(Spot at, int arrive, int leave) const;
     bool EarlyForLift(const DistanceField& field, int spot);
     int CorneringLift(const DistanceField& field, int spot);
@@ -73,7 +73,9 @@ private:
     int QuickestItem(const HeroMap& map, int spot);
 
     const HeroMaps& maps_;
-    WayTimer timer_;
+    Contacts contacts_;
+    WayTimer timer_{contacts_};
+    WayMarks wayMarks_;
     DistanceField noField_;  // what an errand without a target aims at
     std::map<std::string, DistanceField> fields_;  // by errand, graph and what lies where
     std::map<std::int64_t, bool> behindWall_;      // by item position

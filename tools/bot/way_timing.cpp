@@ -71,8 +71,8 @@ bool WayTimer::RideEndsClear(const Edge& e, Spot end, int t) {
     for (int frame = arrival; frame <= arrival + actors::kLiftStopPause; ++frame)
         for (const world::carts& cart : ahead[static_cast<std::size_t>(frame)])
             // Facing either way: he may turn while he waits.
-            if (CartHits({end, actors::kFacingRight}, actors::AxeRowBase, cart.xpos, cart.ypos) ||
-                CartHits({end, actors::kFacingLeft}, actors::AxeRowBase, cart.xpos, cart.ypos))
+            if (CartHits({end, actors::kFacingRight}, actors::AxeRowBase, cart.xpos, cart.ypos, contacts_) ||
+                CartHits({end, actors::kFacingLeft}, actors::AxeRowBase, cart.xpos, cart.ypos, contacts_))
                 return false;
     return true;
 }

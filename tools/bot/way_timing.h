@@ -25,6 +25,8 @@ int Reckoned(const Edge& e);
 
 class WayTimer {
 public:
+    explicit WayTimer(Contacts& contacts) : contacts_(contacts) {}
+
     // Frames he would wait at the shaft for the edge's lift, arriving there at
     // floor y `after` frames from now; with `clearOnly`, the lift serves him
     // only where the way on is clear of the minecarts then. `staying`: he
@@ -54,6 +56,7 @@ private:
 
     // The minecarts frame by frame from now on (entry f: after f + 1 frames),
     // worked out once for the carts as they stood (cartsFrom_) and lengthened as asked.
+    Contacts& contacts_;
     std::vector<world::carts> cartsFrom_;
     std::vector<std::vector<world::carts>> cartsAhead_;
 };
