@@ -11,16 +11,14 @@
 #include <string>
 
 #include "assets/pack_format.h"
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
 
 class PackReplacements : public ::testing::Test {
 protected:
@@ -47,21 +45,21 @@ protected:
 
 TEST_F(PackReplacements, AReplacementIsPackedInsteadOfTheGeneratedFile) {
     std::ofstream(dir / "mine" / "gfx" / "icon.png", std::ios::binary) << "my own icon";
-    ASSERT_EQ(Pack(), 0) << ReadAll(dir / "err");
-    const std::string pack = ReadAll(dir / "pack");
+    ASSERT_EQ(Pack(), 0) << ReadFile(dir / "err");
+    const std::string pack = ReadFile(dir / "pack");
     std::map<std::string, std::string> files;
     ASSERT_TRUE(assets::WalkPack({reinterpret_cast<const std::uint8_t*>(pack.data()), pack.size()},
                                  [&](std::string_view name, std::span<const std::uint8_t> bytes) {
                                      files[std::string(name)] = std::string(bytes.begin(), bytes.end());
                                  }));
     EXPECT_EQ(files["gfx\\icon.png"], "my own icon");
-    EXPECT_EQ(files["gfx\\font.png"], ReadAll(fs::path(SNATCHKIN_GENERATED_FILES) / "gfx" / "font.png"));
+    EXPECT_EQ(files["gfx\\font.png"], ReadFile(fs::path(SNATCHKIN_GENERATED_FILES) / "gfx" / "font.png"));
 }
 
 TEST_F(PackReplacements, AFileThatReplacesNoAssetStopsThePack) {
     std::ofstream(dir / "mine" / "gfx" / "icon.PNG") << "a typo";
     EXPECT_EQ(Pack(), 1);
-    EXPECT_EQ(ReadAll(dir / "err"),
+    EXPECT_EQ(ReadFile(dir / "err"),
               "snatchkin-pack: " + (dir / "mine" / "gfx" / "icon.PNG").string() + " replaces no asset\n");
     EXPECT_FALSE(fs::exists(dir / "pack"));
 }

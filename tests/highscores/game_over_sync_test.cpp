@@ -23,6 +23,7 @@
 #include "tests/online/score_server_variable.h"
 #include "tests/online/silent_listener.h"
 #include "tests/play/play_run.h"
+#include "tests/read_file.h"
 #include "tests/server/child_server.h"
 #include "tests/temp_path.h"
 #include "world/game_progress.h"
@@ -122,12 +123,7 @@ std::string Column(const std::string& dump, const char* column, std::size_t i) {
     return shell::DumpValue(dump, std::string(column) + "[" + std::to_string(i) + "]").value_or("none");
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testing_support::ReadFile;
 
 // The short real game (short_game.txt) played headless from a first start,
 // kept as a run at `runPath`, its game-over dialog answered with fire.

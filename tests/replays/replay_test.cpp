@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "shell/headless_run.h"
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 
 const fs::path kFolder = fs::path(SNATCHKIN_SOURCE_DIR) / "tests" / "replays";
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+using testing_support::ReadFile;
 
 // A kept game is its script, headed by the options that replay it, and
 // beside it the dump its replay ends in.

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "shell/headless_run.h"
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 #include "world/level_tables.h"
 
@@ -28,12 +29,7 @@ std::int64_t Value(std::string_view dump, std::string_view name) {
     return std::stoll(shell::DumpValue(dump, name).value_or("-1"));
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+using testing_support::ReadFile;
 
 // The end figures the game itself left in its dump, as --info tells them.
 void ExpectTheDumpsFigures(const RunInfo& info, std::string_view dump) {

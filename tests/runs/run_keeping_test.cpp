@@ -13,6 +13,7 @@
 
 #include "services/runs/run_format.h"
 #include "shell/headless_run.h"
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -20,12 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace runs = services::runs;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+using testing_support::ReadFile;
 
 std::int64_t ClaimedScore(const fs::path& path) {
     runs::Decoded decoded = runs::DecodeRun(ReadFile(path), 1 << 30);

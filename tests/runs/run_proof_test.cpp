@@ -10,6 +10,7 @@
 
 #include "shell/headless_run.h"
 #include "shell/run_replay.h"
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -17,12 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace runs = services::runs;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+using testing_support::ReadFile;
 
 runs::Run DecodeFile(const fs::path& path) {
     runs::Decoded decoded = runs::DecodeRun(ReadFile(path), shell::kDefaultMaxRunFrames);

@@ -13,6 +13,7 @@
 
 #include "services/runs/run_format.h"
 #include "shell/headless_run.h"
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -40,12 +41,7 @@ Outcome Verify(const std::string& arguments) {
 
 void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+using testing_support::ReadFile;
 
 // A header the verifier takes, over a body that inflates without end.
 std::string Bomb() {

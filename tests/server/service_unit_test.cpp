@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -32,12 +33,7 @@ Outcome RunCommand(const std::string& command) {
     return outcome;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadFile;
 
 // The unit as installed, but starting the server just built: verify checks that the command exists.
 std::filesystem::path UnitWithBuiltServer(const std::filesystem::path& folder) {

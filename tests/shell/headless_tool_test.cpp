@@ -8,16 +8,14 @@
 #include <iterator>
 
 #include "platform/png_codec.h"
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
 
 struct ToolRun {
     int status = -1;
@@ -41,8 +39,8 @@ protected:
             .append(" 2>")
             .append((dir / "err.txt").string());
         int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir / "out.txt"),
-                ReadAll(dir / "err.txt")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "out.txt"),
+                ReadFile(dir / "err.txt")};
     }
 
     fs::path dir;
@@ -60,13 +58,13 @@ TEST_F(HeadlessTool, WritesTheFirstFrameAndTheDump) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.err.starts_with("snatchkin-headless: the program ended (")) << run.err;
 
-    auto png = ReadAll(dir / "frame-000000.png");
+    auto png = ReadFile(dir / "frame-000000.png");
     platform::Pixels first;
     ASSERT_TRUE(platform::DecodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, first));
     EXPECT_EQ(first.width, 1024);
     EXPECT_TRUE(fs::exists(dir / "frame-000001.png"));
     EXPECT_FALSE(fs::exists(dir / "frame-000002.png"));
-    std::string dump = ReadAll(dir / "dump.txt");
+    std::string dump = ReadFile(dir / "dump.txt");
     EXPECT_NE(dump.find("GameVersion=1.1\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("Score=0\n"), std::string::npos) << dump;
     EXPECT_TRUE(fs::exists(dir / "game" / "settings.dat"));

@@ -13,6 +13,7 @@
 #include "services/runs/run_format.h"
 #include "shell/headless_run.h"
 #include "shell/run_replay.h"
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -55,10 +56,7 @@ TEST(NoDisplay, TheGameEndsWithAMessageAndExitCode1) {
     fs::remove_all(dir);
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
 
 TEST(NoDisplay, AKeptGameThatCannotBeWatchedIsRefusedInOneLineBeforeAnyWindow) {
     const fs::path dir = testing_support::TempPathForThisTest("no_display_watch");

@@ -20,6 +20,7 @@
 
 #include "shell/headless_run.h"
 #include "tests/online/silent_listener.h"
+#include "tests/read_file.h"
 #include "tests/settings/settings_bytes.h"
 #include "tests/shell/x_session.h"
 #include "tests/temp_path.h"
@@ -67,14 +68,11 @@ std::string Proof(const fs::path& run) {
     return line.substr(std::min(line.size(), run.string().size() + 2));
 }
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
 
 // The dump a recording ends with.
 std::string RecordedDump(const fs::path& recording) {
-    const std::string text = ReadAll(recording), endMark = "# the state at the end:\n";
+    const std::string text = ReadFile(recording), endMark = "# the state at the end:\n";
     if (text.find(endMark) == std::string::npos) return "";
     std::string dump;
     std::istringstream lines(text.substr(text.find(endMark) + endMark.size()));
@@ -119,7 +117,7 @@ TEST_P(ProgramEnd, EndsInTimeWithTheSettingsSaved) {
                    {"SNATCHKIN_SCORE_SERVER", testing_support::LoopbackBase(silentServer_.Port())}},
                   folder_ / "errors.txt");
     const std::string window = GameWindow(display_.name, kPatience);
-    ASSERT_FALSE(window.empty()) << "no game window appeared: " << ReadAll(folder_ / "errors.txt");
+    ASSERT_FALSE(window.empty()) << "no game window appeared: " << ReadFile(folder_ / "errors.txt");
     // Without a window manager the keyboard follows the pointer. Once the
     // window has switched, the game has taken every key before: the first
     // switch shows it reading keys on its first screen, the last two that it
@@ -154,15 +152,15 @@ TEST_P(ProgramEnd, EndsInTimeWithTheSettingsSaved) {
         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
     if (ending.signal != 0) {
         EXPECT_EQ(*exitCode, 0);
-        EXPECT_EQ(ReadAll(folder_ / "errors.txt"), "");
+        EXPECT_EQ(ReadFile(folder_ / "errors.txt"), "");
     } else {
         EXPECT_EQ(*exitCode, 1);
-        EXPECT_EQ(ReadAll(folder_ / "errors.txt"), "snatchkin: the connection to the display was lost\n");
+        EXPECT_EQ(ReadFile(folder_ / "errors.txt"), "snatchkin: the connection to the display was lost\n");
     }
 
     // Without a settings file where it starts, the game keeps one in its data folder.
     const std::string settings =
-        ReadAll(ending.firstRun ? folder_ / "data" / "snatchkin" / "settings.dat" : folder_ / "settings.dat");
+        ReadFile(ending.firstRun ? folder_ / "data" / "snatchkin" / "settings.dat" : folder_ / "settings.dat");
     ASSERT_GE(settings.size(), 36u) << "no settings saved";
     EXPECT_EQ(settings.substr(28, 4), settings_test::Integers({1})) << "the full screen is kept";
     EXPECT_EQ(settings.substr(36, ending.name.size() + 2), settings_test::Line(ending.name));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/png_codec.h"
+#include "tests/read_file.h"
 #include "tests/settings/settings_bytes.h"
 #include "tests/shell/x_session.h"
 #include "tests/temp_path.h"
@@ -28,13 +29,10 @@ using namespace x_session;
 constexpr const char* kScreen = "1280x1024";
 constexpr auto kPatience = 30s;  // for anything the game or the display has to do, on a busy machine
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
 
 platform::Pixels ReadPicture(const fs::path& path) {
-    const std::string bytes = ReadAll(path);
+    const std::string bytes = ReadFile(path);
     platform::Pixels picture;
     platform::DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, picture);
     return picture;
@@ -160,7 +158,7 @@ TEST_F(RealWindow, AKeptGameWatchedShowsItsFramesAsPlayedAndWritesNothing) {
                            std::to_string(kFrame) + " --capture-dir " + kept.string() + " >/dev/null 2>&1")
                               .c_str()),
               0);
-    const std::string settingsBefore = ReadAll(folder_ / "settings.dat");
+    const std::string settingsBefore = ReadFile(folder_ / "settings.dat");
 
     StartGame({"--replay", (kept / "game.skrun").string(), "--at", std::to_string(kFrame)});
     const std::string window = GameWindow(display_.name, kPatience);
@@ -216,7 +214,7 @@ TEST_F(RealWindow, AKeptGameWatchedShowsItsFramesAsPlayedAndWritesNothing) {
     ASSERT_TRUE(exitCode) << "the watching did not play to the game's end";
     game_ = -1;
     EXPECT_EQ(*exitCode, 0);
-    EXPECT_EQ(ReadAll(folder_ / "settings.dat"), settingsBefore);
+    EXPECT_EQ(ReadFile(folder_ / "settings.dat"), settingsBefore);
     EXPECT_FALSE(fs::exists(folder_ / "runs"));
     EXPECT_FALSE(fs::exists(folder_ / "data"));
     fs::remove_all(kept);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "shell/headless_run.h"
+#include "tests/read_file.h"
 #include "tests/settings/settings_bytes.h"
 #include "tests/temp_path.h"
 
@@ -32,10 +33,7 @@ int Shell(const std::string& command) {
 
 bool OnPath(const std::string& tool) { return Shell("command -v " + tool + " >/dev/null 2>&1") == 0; }
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
 
 // An X server of the test's own on a free display number, stopped with the test.
 class VirtualDisplay {
@@ -43,11 +41,11 @@ public:
     explicit VirtualDisplay(const fs::path& dir) {
         Shell("Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + (dir / "display").string() +
               " >/dev/null 2>&1 & echo $! >" + (dir / "xvfb.pid").string());
-        pid_ = std::atoi(ReadAll(dir / "xvfb.pid").c_str());
+        pid_ = std::atoi(ReadFile(dir / "xvfb.pid").c_str());
         // The server writes its number once it takes connections.
         for (int tries = 0; tries < 100 && number_.empty(); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            std::string text = ReadAll(dir / "display");
+            std::string text = ReadFile(dir / "display");
             if (text.find('\n') != std::string::npos) number_ = text.substr(0, text.find('\n'));
         }
     }
@@ -97,9 +95,9 @@ TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
                        recording.string() + " 2>" + (dir / "game.log").string() +
                        " & game=$!; window=$(timeout 30 xdotool search --sync --name Snatchkin | head -1)" +
                        " && xdotool windowfocus --sync $window " + kKeys + "; wait $game; }";
-    ASSERT_EQ(Shell(play), 0) << "the game did not end well: " << ReadAll(dir / "game.log");
+    ASSERT_EQ(Shell(play), 0) << "the game did not end well: " << ReadFile(dir / "game.log");
 
-    std::string text = ReadAll(recording);
+    std::string text = ReadFile(recording);
     std::smatch options;
     std::regex header("^# snatchkin-headless --seed (\\d+) --frames (\\d+)\n");
     ASSERT_TRUE(std::regex_search(text, options, header)) << text;
@@ -116,17 +114,17 @@ TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
                          options[2].str() + " --script " + recording.string() + " --dir " +
                          (dir / "headless").string() + " --dump " + (dir / "replay.txt").string() + " 2>" +
                          (dir / "replay.log").string();
-    ASSERT_EQ(Shell(replay), 0) << ReadAll(dir / "replay.log");
+    ASSERT_EQ(Shell(replay), 0) << ReadFile(dir / "replay.log");
     std::string shown = std::to_string(std::stoi(options[2]) - 1) + " frames shown";
-    EXPECT_EQ(ReadAll(dir / "replay.log"), "snatchkin-headless: the program ended (" + shown + ")\n");
-    EXPECT_EQ(ReadAll(dir / "replay.txt"), windowDump) << text;
+    EXPECT_EQ(ReadFile(dir / "replay.log"), "snatchkin-headless: the program ended (" + shown + ")\n");
+    EXPECT_EQ(ReadFile(dir / "replay.txt"), windowDump) << text;
     // The keys reached the game: the full screen, a walk with the player's
     // key, a game left for the menu.
     EXPECT_EQ(shell::DumpValue(windowDump, "FullScreen"), "1");
     EXPECT_EQ(shell::DumpValue(windowDump, "PlayerName"), "Rudolph");
     EXPECT_GT(std::stoi(shell::DumpValue(windowDump, "HeroX").value_or("0")), 84);
     EXPECT_EQ(shell::DumpValue(windowDump, "GameState"), "5");
-    EXPECT_EQ(ReadAll(dir / "window" / "settings.dat"), ReadAll(dir / "headless" / "settings.dat"));
+    EXPECT_EQ(ReadFile(dir / "window" / "settings.dat"), ReadFile(dir / "headless" / "settings.dat"));
 
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(dir / "window" / "runs")) kept.push_back(entry.path());
@@ -136,9 +134,9 @@ TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
     ASSERT_EQ(
         Shell(std::string(SNATCHKIN_VERIFY) + " " + kept[0].string() + " >" + (dir / "verify.txt").string()),
         0)
-        << ReadAll(dir / "verify.txt");
-    EXPECT_TRUE(ReadAll(dir / "verify.txt").starts_with(kept[0].string() + ": OK score=0 level=1 frames="))
-        << ReadAll(dir / "verify.txt");
+        << ReadFile(dir / "verify.txt");
+    EXPECT_TRUE(ReadFile(dir / "verify.txt").starts_with(kept[0].string() + ": OK score=0 level=1 frames="))
+        << ReadFile(dir / "verify.txt");
     fs::remove_all(dir);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/user_folders.h"
 #include "services/settings_file.h"
 #include "shell/headless_run.h"
+#include "tests/read_file.h"
 #include "tests/settings/settings_bytes.h"
 #include "tests/temp_path.h"
 
@@ -39,10 +40,7 @@ private:
     std::optional<std::string> old_;
 };
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
 
 TEST(UserDataFolder, FollowsXdgDataHomeElseHome) {
     struct Case {
@@ -98,7 +96,7 @@ TEST_F(SettingsFolder, WithoutAFileHereTheGameMakesAndEntersTheDataFolder) {
     // The file the game saves there is the one a portable copy holds.
     platform::ResetAllState();
     services::SaveSettings();
-    EXPECT_EQ(ReadAll(folder / "settings.dat"), settings_test::DefaultFile());
+    EXPECT_EQ(ReadFile(folder / "settings.dat"), settings_test::DefaultFile());
 }
 
 TEST_F(SettingsFolder, AFileHereIsAPortableCopyAndStaysWhereItIs) {
@@ -123,7 +121,7 @@ TEST_F(SettingsFolder, HeadlessRunsKeepToTheirOwnFolder) {
     run.script = "at 0 tap Enter\nat 3 tap Escape\nat 4 tap Y\n";  // keep the name, leave the menu
     run.frameLimit = 30;
     ASSERT_EQ(shell::RunHeadless(run).end, shell::HeadlessResult::End::ProgramEnded);
-    EXPECT_EQ(ReadAll(root / "here" / "settings.dat"), settings_test::DefaultFile());
+    EXPECT_EQ(ReadFile(root / "here" / "settings.dat"), settings_test::DefaultFile());
     EXPECT_FALSE(fs::exists(root / "data"));
 }
 

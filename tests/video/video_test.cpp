@@ -17,16 +17,14 @@
 #include <vector>
 
 #include "platform/png_codec.h"
+#include "tests/read_file.h"
 #include "tests/temp_path.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::ReadFile;
 
 bool HaveFfmpeg() {
     return std::system("command -v ffmpeg >/dev/null && command -v ffprobe >/dev/null") == 0;
@@ -42,7 +40,7 @@ std::map<std::string, std::string> Probe(const fs::path& video, const char* stre
         video.string() + " >" + out.string();
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::map<std::string, std::string> values;
-    std::istringstream lines(ReadAll(out));
+    std::istringstream lines(ReadFile(out));
     for (std::string line; std::getline(lines, line);)
         if (auto eq = line.find('='); eq != std::string::npos)
             values[line.substr(0, eq)] = line.substr(eq + 1);
@@ -56,7 +54,7 @@ std::string DecodedFrame(const fs::path& video, int n, const fs::path& scratch) 
                                 std::to_string(n) + ")' -vframes 1 -f rawvideo -pix_fmt rgb24 " +
                                 out.string();
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return ReadAll(out);
+    return ReadFile(out);
 }
 
 // The sound's loudness as the root mean square of its samples, 0 to 1.
@@ -65,7 +63,7 @@ double SoundLevel(const fs::path& video, const fs::path& scratch) {
     const std::string command =
         "ffmpeg -v error -y -i " + video.string() + " -vn -ac 1 -f s16le " + out.string();
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    const std::string bytes = ReadAll(out);
+    const std::string bytes = ReadFile(out);
     double sum = 0;
     const std::size_t count = bytes.size() / 2;
     for (std::size_t i = 0; i < count; ++i) {
@@ -100,7 +98,7 @@ double MeanDifference(const std::string& rgb, const platform::Pixels& picture) {
 }
 
 platform::Pixels ReadPng(const fs::path& path) {
-    const std::string bytes = ReadAll(path);
+    const std::string bytes = ReadFile(path);
     platform::Pixels picture;
     EXPECT_TRUE(
         platform::DecodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, picture))
@@ -131,7 +129,7 @@ protected:
               dir.string()})
             command += " " + word;
         command += " >/dev/null 2>" + (dir / "err.txt").string();
-        ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(dir / "err.txt");
+        ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir / "err.txt");
     }
 
     fs::path dir;
