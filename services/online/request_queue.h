@@ -9,13 +9,11 @@
 // Sending under an id drops an answer of that id that was never received, so
 // a reused id never sees a stale answer.
 //
-// Every exchange is bounded in real time (a steady clock and libcurl's own
+// Every exchange is bounded in real time (a steady clock and the carrier's own
 // time-outs, never a count of updates), and a command that cannot reach the
 // server fails the commands queued behind it too, so an unreachable server
 // costs one time-out per batch.
 #pragma once
-
-#include <curl/curl.h>
 
 #include <chrono>
 #include <cstddef>
@@ -23,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +52,8 @@ struct RequestLimits {
 
 std::int64_t SystemUnixSeconds();
 
+class Carrier;
+
 class RequestQueue {
 public:
     using UnixClock = std::function<std::int64_t()>;
@@ -62,8 +63,9 @@ public:
     RequestQueue(const RequestQueue&) = delete;
     RequestQueue& operator=(const RequestQueue&) = delete;
 
-    // Whether libcurl could be set up; when not, every command fails at once.
-    bool Ready() const { return multi_ != nullptr; }
+    // Whether there is a carrier (libcurl linked and set up); when not, every
+    // command fails at once.
+    bool Ready() const { return carrier_ != nullptr; }
 
     // The base address every later request goes to ("http://host:port/scores");
     // a trailing '/' is dropped.
@@ -102,19 +104,21 @@ private:
         std::string url;
         std::string body;
     };
-    struct Transfer;
+    struct Running {
+        int id;
+        std::chrono::steady_clock::time_point deadline;
+    };
 
     void StartNextCommand();
     void EndTransfer(Answer answer, bool serverUnreachable);
-    Answer AnswerOfFinishedTransfer(CURLcode result, bool& serverUnreachable) const;
 
     RequestLimits limits_;
     UnixClock unixSeconds_;
     std::string base_;
     std::string key_;
-    CURLM* multi_;
+    std::unique_ptr<Carrier> carrier_;
     std::deque<Command> waiting_;
-    std::unique_ptr<Transfer> running_;
+    std::optional<Running> running_;
     std::deque<std::pair<int, Answer>> arrived_;
     Answer current_;
 };

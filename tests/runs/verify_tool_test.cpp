@@ -25,9 +25,8 @@ struct Outcome {
     std::string output;
 };
 
-Outcome Verify(const std::string& arguments) {
+Outcome RunCommand(std::string command, const std::string& arguments) {
     Outcome outcome;
-    std::string command = SNATCHKIN_VERIFY;
     command.append(" ").append(arguments).append(" 2>&1");
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -38,6 +37,8 @@ Outcome Verify(const std::string& arguments) {
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
 }
+
+Outcome Verify(const std::string& arguments) { return RunCommand(SNATCHKIN_VERIFY, arguments); }
 
 void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -134,6 +135,15 @@ TEST(Verifier, InfoTellsWhatAGameHoldsAndOfADamagedFileOnlyItsRefusal) {
     EXPECT_TRUE(refused.starts_with(damagedPath.string() + ": REFUSED ")) << refused;
     EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 2) << "its refusal alone: " << refused;
     fs::remove_all(folder);
+}
+
+// The server runs it on every score: it must not bring the network libraries
+// onto the server.
+TEST(Verifier, LoadsNoNetworkLibrary) {
+    const Outcome loaded = RunCommand("ldd", SNATCHKIN_VERIFY);
+    ASSERT_EQ(loaded.status, 0) << loaded.output;
+    for (const char* library : {"libcurl"})
+        EXPECT_EQ(loaded.output.find(library), std::string::npos) << library << " in\n" << loaded.output;
 }
 
 }  // namespace
