@@ -50,7 +50,7 @@ public:
     // Adds the image, replacing one of the same name; returns its id.
     int Add(LoadedImage image);
     // The same for an image that `decode` makes when it is first asked for:
-    // a run that draws nothing needs only the few it tests for collisions.
+    // a headless run needs only the few it draws or tests for collisions.
     int AddDeferred(std::string name, std::function<LoadedImage()> decode);
     // The image, made now if it was deferred.
     const LoadedImage* Get(int id);

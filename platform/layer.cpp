@@ -127,12 +127,12 @@ std::optional<LoadedImage> Decoded(const std::string& assetName, Cutting cut) {
                      cut.frameCount);
 }
 
-// A run that draws nothing decodes a picture only when a collision test first
-// needs it; one that then does not decode ends the run as the start-up's
-// check would have.
+// A headless run decodes a picture only when it is first drawn or tested for
+// a collision: most runs (tests, proofs) use a few of them. One that then
+// does not decode ends the run as the start-up's check would have.
 Image Load(std::string_view assetName, Cutting cut) {
     std::string name(assetName);
-    if (!CurrentBackend().Draws() && assets::Lookup(assetName))
+    if (CurrentBackend().IsHeadless() && assets::Lookup(assetName))
         return {TheLayer().images.AddDeferred(name, [name, cut] {
             if (auto image = Decoded(name, cut)) return std::move(*image);
             throw FatalError("snatchkin: embedded asset " + name + " does not decode");

@@ -42,10 +42,17 @@ void CatchUp() {
 }
 
 // Where the audio system makes no samples, nothing is decoded: the sound is
-// only timed.
+// only timed. A mix in memory decodes a sound when it first plays; only the
+// device's mixer, which must never wait for a decoder, has them all decoded
+// at once.
+audio::SoundUse UseOfSounds() {
+    if (!AudioSystem) return audio::SoundUse::Heard;
+    if (!AudioSystem->MakesSamples()) return audio::SoundUse::TimedOnly;
+    return AudioSystem->FollowsClock() ? audio::SoundUse::HeardWhenPlayed : audio::SoundUse::Heard;
+}
+
 std::shared_ptr<const audio::SoundData> CreateSound(std::string_view path) {
-    const audio::SoundUse use =
-        AudioSystem && !AudioSystem->MakesSamples() ? audio::SoundUse::TimedOnly : audio::SoundUse::Heard;
+    const audio::SoundUse use = UseOfSounds();
     if (auto bytes = assets::Lookup(path); bytes && !bytes->empty()) return audio::OpenSoundData(*bytes, use);
     return audio::ReadSoundFile(std::string(path), use);
 }
@@ -111,6 +118,7 @@ void Sound::Play(std::string_view name, int loop) {
     if (s->isplay == 1 && loop == 1) return;
     s->Loop = loop;
     s->channel.reset();
+    s->soundFX = audio::ReadyToPlay(std::move(s->soundFX));
     if (AudioSystem)
         s->channel = AudioSystem->Play(s->ChannelNr, s->soundFX, loop == 1, MasterVolume * s->cvolume);
     s->isplay = 1;

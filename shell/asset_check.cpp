@@ -49,7 +49,7 @@ std::optional<std::string> FindAssetFault(std::span<const std::string_view> name
 }
 
 void CheckEmbeddedAssets() {
-    const PictureCheck pictures = platform::Draws() ? PictureCheck::DecodeAndKeep : PictureCheck::Header;
+    const PictureCheck pictures = platform::IsHeadless() ? PictureCheck::Header : PictureCheck::DecodeAndKeep;
     if (auto fault = FindAssetFault(assets::kAssetNames, pictures)) throw platform::FatalError(*fault);
 }
 

@@ -11,8 +11,8 @@
 namespace shell {
 
 // How far a picture is checked: decoded, and then perhaps kept for its
-// loading (platform/decoded_pictures.h), or only its header read, for a run
-// that draws nothing and decodes a picture only when it first needs it.
+// loading (platform/decoded_pictures.h), or only its header read, for a
+// headless run, which decodes a picture only when it first needs it.
 enum class PictureCheck { Decode, DecodeAndKeep, Header };
 
 // The first fault among the named assets as the line start-up reports it
@@ -23,8 +23,8 @@ std::optional<std::string> FindAssetFault(std::span<const std::string_view> name
                                           PictureCheck pictures = PictureCheck::Decode);
 
 // The start-up step: checks every name of assets::kAssetNames, keeping the
-// pictures it decoded for the loading steps after it (in a run that draws
-// nothing, reading their headers only); a fault is a platform::FatalError.
+// pictures it decoded for the loading steps after it (in a headless run,
+// reading their headers only); a fault is a platform::FatalError.
 void CheckEmbeddedAssets();
 
 }  // namespace shell

@@ -50,8 +50,18 @@ std::shared_ptr<const SoundData> OpenSoundData(std::span<const std::uint8_t> byt
     auto sound = std::make_shared<SoundData>();
     sound->bytes = bytes;
     sound->timedOnly = use == SoundUse::TimedOnly;
-    if (!ReadSound(bytes, *sound, !sound->timedOnly)) return nullptr;
+    sound->decodeWhenPlayed = use == SoundUse::HeardWhenPlayed;
+    if (!ReadSound(bytes, *sound, use == SoundUse::Heard)) return nullptr;
     return sound;
+}
+
+std::shared_ptr<const SoundData> ReadyToPlay(std::shared_ptr<const SoundData> sound) {
+    if (!sound || !sound->decodeWhenPlayed) return sound;
+    auto heard = std::make_shared<SoundData>(*sound);
+    if (!heard->owned.empty()) heard->bytes = heard->owned;
+    heard->decodeWhenPlayed = false;
+    ReadSound(heard->bytes, *heard, true);
+    return heard;
 }
 
 std::shared_ptr<const SoundData> ReadSoundFile(const std::string& path, SoundUse use) {
@@ -61,7 +71,8 @@ std::shared_ptr<const SoundData> ReadSoundFile(const std::string& path, SoundUse
     sound->owned.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     sound->bytes = sound->owned;
     sound->timedOnly = use == SoundUse::TimedOnly;
-    if (!ReadSound(sound->bytes, *sound, !sound->timedOnly)) return nullptr;
+    sound->decodeWhenPlayed = use == SoundUse::HeardWhenPlayed;
+    if (!ReadSound(sound->bytes, *sound, use == SoundUse::Heard)) return nullptr;
     return sound;
 }
 

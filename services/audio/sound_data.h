@@ -20,12 +20,15 @@ struct SoundData {
     std::int64_t frames = 0;                  // its length in frames, from the headers
     std::vector<std::vector<float>> decoded;  // a short sound's samples, one list per channel
     bool timedOnly = false;                   // opened for its timing alone (SoundUse::TimedOnly)
+    bool decodeWhenPlayed = false;            // opened SoundUse::HeardWhenPlayed, not yet decoded
 };
 
-// What a sound is opened for: to be heard, or only to be timed, where nobody
-// hears it (headless runs without sound): then nothing is decoded, and its
-// voices count its frames as silence.
-enum class SoundUse { Heard, TimedOnly };
+// What a sound is opened for: to be heard; to be heard but decoded only when
+// it first plays (a mix in memory, made on the game's own thread: most such
+// runs play few of their sounds); or only to be timed, where nobody hears it
+// (headless runs without sound): then nothing is decoded, and its voices
+// count its frames as silence.
+enum class SoundUse { Heard, HeardWhenPlayed, TimedOnly };
 
 // Sounds up to this long are decoded whole when opened.
 inline constexpr double kDecodedWholeSeconds = 4.0;
@@ -38,6 +41,10 @@ bool IsPlayableSound(std::span<const std::uint8_t> bytes);
 // not an Ogg Vorbis file of one or two channels.
 std::shared_ptr<const SoundData> OpenSoundData(std::span<const std::uint8_t> bytes,
                                                SoundUse use = SoundUse::Heard);
+
+// The sound ready to play: one opened SoundUse::HeardWhenPlayed, now opened
+// to be heard (a short one decoded whole); any other as it is.
+std::shared_ptr<const SoundData> ReadyToPlay(std::shared_ptr<const SoundData> sound);
 
 // The same for a file read from disk; nullptr when it cannot be read or decoded.
 std::shared_ptr<const SoundData> ReadSoundFile(const std::string& path, SoundUse use = SoundUse::Heard);

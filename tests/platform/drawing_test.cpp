@@ -171,27 +171,29 @@ void ExpectTheCollideCases(platform::Image sheet) {
 
 TEST_F(DrawingTest, FramesCollideOnOpaquePixelsOnly) { ExpectTheCollideCases(sheet); }
 
-// A run that draws nothing decodes a picture when a collision test first
-// needs it: the same answers, and a picture that does not decode then ends
+// A headless run decodes a picture when it is first drawn or tested for a
+// collision: the same answers, and a picture that does not decode then ends
 // the run with the start-up check's line.
-TEST_F(DrawingTest, WithoutDrawingPicturesDecodeWhenFirstTestedForCollisions) {
-    platform::HeadlessConfig plain;
-    plain.draw = false;
-    platform::InstallBackend(std::make_unique<platform::HeadlessBackend>(plain));
-    ASSERT_FALSE(platform::Draws());
-    platform::OpenScreen(16, 16, false, 60);
-    platform::LoadPicture("test\\grey.png");
-    ExpectTheCollideCases(platform::LoadFrames("test\\sheet.png", 2, 2, 0, 2));
-
+TEST_F(DrawingTest, HeadlessPicturesDecodeWhenFirstUsed) {
     std::vector<std::uint8_t> cut(sheet_.begin(), sheet_.end() - 20);  // the header, not all pixels
     assets::Register("test\\cut.png", cut);
-    platform::Image broken = platform::LoadPicture("test\\cut.png");
-    ASSERT_TRUE(broken.Valid());
-    try {
-        platform::FramesCollide(broken, 0, 0, 0, sheet, 0, 0, 1);
-        FAIL() << "a picture that does not decode was tested for a collision";
-    } catch (const platform::FatalError& failure) {
-        EXPECT_STREQ(failure.what(), "snatchkin: embedded asset test\\cut.png does not decode");
+    for (bool draw : {false, true}) {
+        platform::HeadlessConfig config;
+        config.draw = draw;
+        platform::InstallBackend(std::make_unique<platform::HeadlessBackend>(config));
+        platform::OpenScreen(16, 16, false, 60);
+        platform::LoadPicture("test\\grey.png");
+        ExpectTheCollideCases(platform::LoadFrames("test\\sheet.png", 2, 2, 0, 2));
+
+        platform::Image broken = platform::LoadPicture("test\\cut.png");
+        ASSERT_TRUE(broken.Valid());
+        try {
+            if (draw) platform::DrawFrame(broken, 0, 0, 0);
+            else platform::FramesCollide(broken, 0, 0, 0, sheet, 0, 0, 1);
+            FAIL() << "a picture that does not decode was used, draw " << draw;
+        } catch (const platform::FatalError& failure) {
+            EXPECT_STREQ(failure.what(), "snatchkin: embedded asset test\\cut.png does not decode");
+        }
     }
 }
 

@@ -59,9 +59,9 @@ TEST_F(AssetCheck, BrokenBytesAreReportedByName) {
     }
 }
 
-// A run that draws nothing reads only the pictures' headers: the size is
-// still checked, the pixels are decoded when a collision test needs them.
-TEST_F(AssetCheck, WithoutDrawingPicturesAreCheckedByTheirHeader) {
+// A headless run reads only the pictures' headers: the size is still
+// checked, the pixels are decoded when they are first drawn or tested.
+TEST_F(AssetCheck, HeadlessPicturesAreCheckedByTheirHeader) {
     assets::Bytes icon = BytesOf(assets::kIconPicture);
     assets::Register(assets::kIconPicture, icon.first(icon.size() - 20));
     EXPECT_EQ(shell::FindAssetFault(assets::kAssetNames, shell::PictureCheck::Header), std::nullopt);
