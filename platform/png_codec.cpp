@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -33,7 +34,58 @@ bool ReadPngSize(std::span<const std::uint8_t> png, int& width, int& height) {
     return true;
 }
 
+namespace {
+
+// The picture's colours (RGB, sorted), or false when it has more than 256.
+bool PaletteOf(const Pixels& pixels, std::vector<std::uint32_t>& colours) {
+    colours.clear();
+    std::uint32_t previous = 0x1000000;  // no RGB colour
+    for (std::uint32_t p : pixels.argb) {
+        const std::uint32_t rgb = p & 0xFFFFFFu;
+        if (rgb == previous) continue;
+        previous = rgb;
+        auto at = std::lower_bound(colours.begin(), colours.end(), rgb);
+        if (at != colours.end() && *at == rgb) continue;
+        if (colours.size() == 256) return false;
+        colours.insert(at, rgb);
+    }
+    return true;
+}
+
+bool WriteToMemory(png_image& image, const void* buffer, const void* colourMap, std::vector<std::uint8_t>& png) {
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, buffer, 0, colourMap)) return false;
+    png.resize(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, buffer, 0, colourMap)) return false;
+    png.resize(size);
+    return true;
+}
+
+bool EncodeWithPalette(const Pixels& pixels, const std::vector<std::uint32_t>& colours,
+                       std::vector<std::uint8_t>& png) {
+    std::vector<std::uint8_t> map;
+    for (std::uint32_t c : colours)
+        map.insert(map.end(), {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+                               static_cast<std::uint8_t>(c)});
+    std::vector<std::uint8_t> indices;
+    indices.reserve(pixels.argb.size());
+    for (std::uint32_t p : pixels.argb)
+        indices.push_back(static_cast<std::uint8_t>(
+            std::lower_bound(colours.begin(), colours.end(), p & 0xFFFFFFu) - colours.begin()));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(pixels.width);
+    image.height = static_cast<png_uint_32>(pixels.height);
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = static_cast<png_uint_32>(colours.size());
+    return WriteToMemory(image, indices.data(), map.data(), png);
+}
+
+}  // namespace
+
 bool EncodePngRgb(const Pixels& pixels, std::vector<std::uint8_t>& png) {
+    if (std::vector<std::uint32_t> colours; PaletteOf(pixels, colours))
+        return EncodeWithPalette(pixels, colours, png);
     std::vector<std::uint8_t> rgb;
     rgb.reserve(pixels.argb.size() * 3);
     for (std::uint32_t p : pixels.argb) {
@@ -46,12 +98,7 @@ bool EncodePngRgb(const Pixels& pixels, std::vector<std::uint8_t>& png) {
     image.width = static_cast<png_uint_32>(pixels.width);
     image.height = static_cast<png_uint_32>(pixels.height);
     image.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr)) return false;
-    png.resize(size);
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) return false;
-    png.resize(size);
-    return true;
+    return WriteToMemory(image, rgb.data(), nullptr, png);
 }
 
 bool EncodePngRgba(const Pixels& pixels, std::vector<std::uint8_t>& png) {
@@ -60,13 +107,7 @@ bool EncodePngRgba(const Pixels& pixels, std::vector<std::uint8_t>& png) {
     image.width = static_cast<png_uint_32>(pixels.width);
     image.height = static_cast<png_uint_32>(pixels.height);
     image.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB in memory on little-endian, as decoded
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, pixels.argb.data(), 0, nullptr)) return false;
-    png.resize(size);
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.argb.data(), 0, nullptr))
-        return false;
-    png.resize(size);
-    return true;
+    return WriteToMemory(image, pixels.argb.data(), nullptr, png);
 }
 
 namespace {

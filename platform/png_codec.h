@@ -26,8 +26,9 @@ bool DecodePng(std::span<const std::uint8_t> png, Pixels& out);
 // The size from the PNG's header alone; false when it cannot be read.
 bool ReadPngSize(std::span<const std::uint8_t> png, int& width, int& height);
 
-// 8-bit RGB without alpha (the alpha byte of each pixel is ignored).
-// Same pixels give the same bytes.
+// 8-bit RGB without alpha (the alpha byte of each pixel is ignored), with a
+// palette when the picture has at most 256 colours: the game's art then
+// inflates a third of the bytes at start-up. Same pixels give the same bytes.
 bool EncodePngRgb(const Pixels& pixels, std::vector<std::uint8_t>& png);
 bool WritePngRgb(const Pixels& pixels, const std::string& path);
 

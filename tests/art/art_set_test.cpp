@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
 
 #include "assets/asset_table.h"
 #include "generators/art/artgen.h"
@@ -72,7 +73,7 @@ TEST(ArtSet, TwoRunsOfTheGeneratorWriteIdenticalFiles) {
     fs::remove_all(second);
 }
 
-TEST(ArtSet, EveryFileHasTheTableSizeAndIsEightBitRgbWithoutAlpha) {
+TEST(ArtSet, EveryFileHasTheTableSizeAndIsRgbOrAPaletteWithoutAlpha) {
     fs::path dir = RunGenerator("layout");
     for (const assets::AssetInfo* a : ArtEntries()) {
         auto bytes = ReadFile(dir / assets::FilePathOf(a->name));
@@ -83,8 +84,11 @@ TEST(ArtSet, EveryFileHasTheTableSizeAndIsEightBitRgbWithoutAlpha) {
         };
         EXPECT_EQ(be32(16), a->width) << a->name;
         EXPECT_EQ(be32(20), a->height) << a->name;
-        EXPECT_EQ(bytes[24], 8) << a->name << ": bit depth";
-        EXPECT_EQ(bytes[25], 2) << a->name << ": colour type (2 is RGB, no alpha)";
+        // 2 is RGB; 3 a palette, whose indices may take fewer bits. Neither has alpha.
+        EXPECT_TRUE(bytes[25] == 2 ? bytes[24] == 8 : bytes[25] == 3 && bytes[24] <= 8)
+            << a->name << ": colour type " << int{bytes[25]} << ", bit depth " << int{bytes[24]};
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("tRNS"), std::string::npos)
+            << a->name << ": a transparency chunk";
         platform::Pixels decoded;
         ASSERT_TRUE(platform::DecodePng(bytes, decoded)) << a->name;
         EXPECT_EQ(decoded.argb, arttest::PictureOf(a->name).argb)
