@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "assets/registry.h"
 #include "services/audio/audio_engine.h"
 #include "tests/sound/decode.h"
+#include "tests/temp_path.h"
 
 namespace {
 
@@ -16,7 +19,10 @@ using services::audio::AudioEngine;
 using services::audio::Backend;
 using services::audio::kFadeFrames;
 using services::audio::OpenSoundData;
+using services::audio::ReadSoundFile;
+using services::audio::ReadyToPlay;
 using services::audio::SoundData;
+using services::audio::SoundUse;
 
 class MixerTest : public ::testing::Test {
 protected:
@@ -59,6 +65,29 @@ TEST_F(MixerTest, PlaysTheFileSampleForSampleThenFallsSilent) {
     }
     EXPECT_EQ(Peak(out, 2 * ref.frames), 0.0f) << "sound after its end";
     EXPECT_FALSE(engine.IsPlaying(*channel));
+}
+
+// A mix in memory decodes a sound when it first plays: until then it holds
+// no samples; ready to play, it is the file sample for sample, embedded or
+// read from disk.
+TEST_F(MixerTest, ASoundDecodedWhenItFirstPlaysIsTheFileSampleForSample) {
+    const auto ref = Reference("snd\\BlipSND.ogg");
+    const auto bytes = *assets::Lookup("snd\\BlipSND.ogg");
+    const auto path = testing_support::TempPathForThisTest("blip.ogg");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    for (bool fromDisk : {false, true}) {
+        auto sound = fromDisk ? ReadSoundFile(path.string(), SoundUse::HeardWhenPlayed)
+                              : OpenSoundData(bytes, SoundUse::HeardWhenPlayed);
+        ASSERT_TRUE(sound);
+        EXPECT_TRUE(sound->decoded.empty()) << "from disk " << fromDisk;
+        auto channel = engine.Play(2, ReadyToPlay(std::move(sound)), false, 1.0f);
+        ASSERT_TRUE(channel);
+        auto out = Mix(static_cast<int>(ref.frames));
+        for (long i = 0; i + 1 < ref.frames; ++i)
+            ASSERT_NEAR(out[2 * i], ref.left[i], 1e-6) << "frame " << i << ", from disk " << fromDisk;
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(MixerTest, MonoSoundsPlayOnBothSidesAndOtherRatesAreResampled) {
