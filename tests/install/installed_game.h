@@ -68,10 +68,13 @@ inline void ExpectTheGameStartsAndSaves(const std::string& command, const std::s
                                         "  sleep 0.1\n"
                                         "done\n"
                                         "kill -TERM $pid; wait $pid\n";
-    const Output run = Shell("cd " + elsewhere.string() + " && env -u WAYLAND_DISPLAY " + environment +
-                             " XDG_DATA_HOME=" + (root / "data").string() +
-                             " SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' bash " +
-                             (root / "close.sh").string() + " '" + command + "'");
+    // -noreset: the server must not reset, and drop the game's connection,
+    // as the game's renderer probe leaves it.
+    const Output run =
+        Shell("cd " + elsewhere.string() + " && env -u WAYLAND_DISPLAY " + environment +
+              " XDG_DATA_HOME=" + (root / "data").string() +
+              " SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1024x768x24 -noreset' bash " +
+              (root / "close.sh").string() + " '" + command + "'");
     EXPECT_EQ(run.status, 0) << run.text;
     EXPECT_GT(fs::last_write_time(folder / "settings.dat"), before) << "the settings were not saved";
     EXPECT_EQ(ReadAll(folder / "settings.dat"), stored);

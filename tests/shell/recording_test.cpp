@@ -3,10 +3,8 @@
 // to the same state at its end; and it is kept as a run in runs/ beside the
 // settings that snatchkin-verify proves.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,12 +12,12 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "shell/headless_run.h"
 #include "tests/read_file.h"
 #include "tests/settings/settings_bytes.h"
+#include "tests/shell/x_session.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -31,32 +29,12 @@ int Shell(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool OnPath(const std::string& tool) { return Shell("command -v " + tool + " >/dev/null 2>&1") == 0; }
-
 using testing_support::ReadFile;
 
-// An X server of the test's own on a free display number, stopped with the test.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const fs::path& dir) {
-        Shell("Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + (dir / "display").string() +
-              " >/dev/null 2>&1 & echo $! >" + (dir / "xvfb.pid").string());
-        pid_ = std::atoi(ReadFile(dir / "xvfb.pid").c_str());
-        // The server writes its number once it takes connections.
-        for (int tries = 0; tries < 100 && number_.empty(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            std::string text = ReadFile(dir / "display");
-            if (text.find('\n') != std::string::npos) number_ = text.substr(0, text.find('\n'));
-        }
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) ::kill(pid_, SIGTERM);
-    }
-    std::string Name() const { return number_.empty() ? "" : ":" + number_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string number_;
+// An X server of the test's own, stopped with the test.
+struct VirtualDisplay {
+    ~VirtualDisplay() { x_session::Stop(server.pid); }
+    x_session::Display server = x_session::StartDisplay("1280x1024");
 };
 
 // The player's settings: a name of his own and D to go right.
@@ -80,17 +58,18 @@ constexpr const char* kKeys =
     "key Escape sleep 0.6 key y";
 
 TEST(RecordedGame, ReplaysHeadlessToTheSameStateDump) {
-    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+    if (!x_session::Installed("Xvfb") || !x_session::Installed("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
     fs::path dir = testing_support::TempPathForThisTest("recorded_game");
     fs::remove_all(dir);
     fs::create_directories(dir / "window");
     fs::create_directories(dir / "headless");
     std::ofstream(dir / "window" / "settings.dat", std::ios::binary) << PlayersSettings();
-    VirtualDisplay display(dir);
-    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.server.name.empty()) << "Xvfb did not start";
 
     fs::path recording = dir / "recording.txt";
-    std::string play = "cd " + (dir / "window").string() + " && export DISPLAY=" + display.Name() +
+    std::string play = "cd " + (dir / "window").string() + " && export DISPLAY=" + display.server.name +
                        " SDL_AUDIODRIVER=dummy && { timeout 60 " + SNATCHKIN_GAME + " --record " +
                        recording.string() + " 2>" + (dir / "game.log").string() +
                        " & game=$!; window=$(timeout 30 xdotool search --sync --name Snatchkin | head -1)" +

@@ -45,12 +45,15 @@ void Stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
+// Xvfb resets when its last client leaves and drops whoever is still
+// connecting then: a game opening its window the moment an xdotool query or
+// its own renderer probe disconnects would find no display. Hence -noreset.
 Display StartDisplay(const std::string& screen) {
     int ends[2];
     if (pipe(ends) != 0) return {};
     Display display;
-    display.pid = Spawn(
-        {"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen + "x24", "-nolisten", "tcp"});
+    display.pid = Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen + "x24",
+                         "-nolisten", "tcp", "-noreset"});
     close(ends[1]);
     std::string number;
     char c;
