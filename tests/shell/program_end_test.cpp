@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,15 @@ std::string RecordedDump(const fs::path& recording) {
     return dump;
 }
 
+// Whether the game, within the patience, has taken input on a screen of its
+// own: its recording then holds a step.
+bool HasTakenAStep(const fs::path& recording) {
+    for (auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < kPatience;
+         std::this_thread::sleep_for(50ms))
+        if (ReadFile(recording).find("\nat ") != std::string::npos) return true;
+    return false;
+}
+
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.what; }
 
 class ProgramEnd : public ::testing::TestWithParam<Ending> {
@@ -123,7 +133,10 @@ TEST_P(ProgramEnd, EndsInTimeWithTheSettingsSaved) {
     // switch shows it reading keys on its first screen, the last two that it
     // has come where it is to be ended, in full screen.
     Xdotool(display_.name, "mousemove --sync 600 500");
-    // The name editor clears what came while the game was starting.
+    // Keys come only once the pointer's move has reached a screen of the
+    // game's: the name editor clears what came before it opened, and an
+    // Alt+Enter cut in two by that clear would be a bare Enter that leaves it.
+    ASSERT_TRUE(HasTakenAStep(folder_ / "recording.txt")) << ReadFile(folder_ / "recording.txt");
     std::string size;
     for (int tries = 0; tries < 8 && size != kScreen; ++tries) {
         Xdotool(display_.name, "key alt+Return");
