@@ -1,7 +1,7 @@
 // The layer's back end: where frames go, where input and time come from. The
 // window back end drives an SDL window; the headless one renders into memory
-// on a virtual clock with scripted input. Both draw through an SDL renderer, so
-// the pictures are the same.
+// on a virtual clock with scripted input. Both draw through SDL's renderer
+// (platform/painter.h), so the pictures are the same.
 #pragma once
 
 #include <memory>
@@ -12,9 +12,9 @@
 #include "platform/input_state.h"
 #include "platform/png_codec.h"
 
-struct SDL_Renderer;
-
 namespace platform {
+
+class Painter;
 
 struct Date {
     int day, month, year;
@@ -40,11 +40,11 @@ class Backend : public Clock {
 public:
     // Set before the first opening; a later change retitles the window.
     virtual void SetCaption(const std::string& caption) = 0;
-    // Opens or re-opens the surface; the renderer stays the same across
+    // Opens or re-opens the surface; the painter stays the same across
     // re-openings, so loaded textures stay valid. Nullptr when it failed (or,
     // headless, when the run draws nothing); the window back end throws
     // FatalError instead when it has no window at all.
-    virtual SDL_Renderer* Open(int width, int height, bool fullScreen) = 0;
+    virtual Painter* Open(int width, int height, bool fullScreen) = 0;
     // Whether ShowFrame must pace in software (false when vertical sync does it).
     virtual bool Paces() const = 0;
     // Whether frames go to memory instead of a window (headless runs).

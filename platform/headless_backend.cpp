@@ -1,29 +1,32 @@
 // The headless back end.
 #include "platform/headless_backend.h"
 
-#include <SDL.h>
-
 namespace platform {
+namespace {
+
+MemoryPainterMaker memoryPainterMaker = nullptr;
+
+}  // namespace
+
+MemoryPainterRegistration::MemoryPainterRegistration(MemoryPainterMaker maker) { memoryPainterMaker = maker; }
+
+std::unique_ptr<MemoryPainter> MakeMemoryPainter(int width, int height) {
+    if (!memoryPainterMaker)
+        throw FatalError("snatchkin: cannot draw the game: this program is built without the window library");
+    return memoryPainterMaker(width, height);
+}
 
 HeadlessBackend::HeadlessBackend(HeadlessConfig config)
     : config_(std::move(config)), nowMs_(config_.startMs), lastFrameMs_(config_.startMs) {}
 
-HeadlessBackend::~HeadlessBackend() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-}
-
-SDL_Renderer* HeadlessBackend::Open(int width, int height, bool fullScreen) {
+Painter* HeadlessBackend::Open(int width, int height, bool fullScreen) {
     fullScreen_ = fullScreen;
-    if (renderer_ || !config_.draw) return renderer_;
-    // The software renderer needs no video subsystem and no display.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    return renderer_;
+    if (!painter_ && config_.draw) painter_ = MakeMemoryPainter(width, height);
+    return painter_.get();
 }
 
 void HeadlessBackend::Present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+    if (painter_) painter_->Present();
     if (config_.captures.count(frame_) && config_.onCapture) config_.onCapture(frame_, Capture());
     if (config_.onPicture) config_.onPicture(frame_, nowMs_, Capture());
     if (config_.onFrame) config_.onFrame(frame_);
@@ -71,20 +74,6 @@ void HeadlessBackend::Stall(const std::string& why) const {
                                                       " without drawing a frame and " + pending};
 }
 
-Pixels HeadlessBackend::Capture() const {
-    Pixels picture;
-    if (!surface_) return picture;
-    SDL_RenderFlush(renderer_);  // drawing is batched until flushed
-    picture.width = surface_->w;
-    picture.height = surface_->h;
-    picture.argb.resize(static_cast<std::size_t>(picture.width) * picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * surface_->pitch);
-        for (int x = 0; x < picture.width; ++x) picture.At(x, y) = row[x] | 0xFF000000u;
-    }
-    return picture;
-}
+Pixels HeadlessBackend::Capture() const { return painter_ ? painter_->Capture() : Pixels{}; }
 
 }  // namespace platform

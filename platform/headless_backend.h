@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/input_script.h"
-
-struct SDL_Surface;
+#include "platform/painter.h"
 
 namespace platform {
 
@@ -28,7 +28,7 @@ struct HeadlessConfig {
     // shown at, before onFrame: how a video is made of a run.
     std::function<void(int frame, std::int64_t ms, const Pixels& picture)> onPicture;
     Date today{24, 12, 2026};  // what TodayText answers
-    // False: no surface and no renderer, so every drawing call is a no-op and
+    // False: no picture and no painter, so every drawing call is a no-op and
     // captures come out empty. No rule reads the screen (pixel-exact tests use
     // the pictures' opacity masks kept at load), so play and the state dump
     // are the same; only the cost of a frame drops to that of its logic.
@@ -60,10 +60,9 @@ public:
     static constexpr std::int64_t kStallMs = 600000;
 
     explicit HeadlessBackend(HeadlessConfig config);
-    ~HeadlessBackend() override;
 
     void SetCaption(const std::string& caption) override { caption_ = caption; }
-    SDL_Renderer* Open(int width, int height, bool fullScreen) override;
+    Painter* Open(int width, int height, bool fullScreen) override;
     bool Paces() const override { return true; }
     bool IsHeadless() const override { return true; }
     bool MakesSound() const override { return config_.sound; }
@@ -98,8 +97,7 @@ private:
     [[noreturn]] void Stall(const std::string& why) const;
 
     HeadlessConfig config_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<MemoryPainter> painter_;
     std::string caption_;
     Pixels icon_;
     bool fullScreen_ = false;

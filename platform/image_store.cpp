@@ -1,7 +1,5 @@
-// Loaded images and their textures.
+// Loaded images.
 #include "platform/image_store.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 
@@ -61,9 +59,7 @@ int ImageStore::Add(LoadedImage image) {
         deferred_.emplace_back();
         return id;
     }
-    auto& slot = images_[static_cast<std::size_t>(id)];
-    if (slot.texture) SDL_DestroyTexture(slot.texture);
-    slot = std::move(image);
+    images_[static_cast<std::size_t>(id)] = std::move(image);
     deferred_[static_cast<std::size_t>(id)] = nullptr;
     return id;
 }
@@ -92,23 +88,8 @@ int ImageStore::Find(std::string_view name) const {
     return found == ids_.end() ? -1 : found->second;
 }
 
-SDL_Texture* ImageStore::TextureOf(int id, SDL_Renderer* renderer) {
-    if (!Get(id) || !renderer) return nullptr;
-    auto& image = images_[static_cast<std::size_t>(id)];
-    if (image.texture || image.pixels.width == 0) return image.texture;
-    image.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      image.pixels.width, image.pixels.height);
-    if (!image.texture) return nullptr;
-    SDL_UpdateTexture(image.texture, nullptr, image.pixels.argb.data(), image.pixels.width * 4);
-    SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeNearest);
-    return image.texture;
-}
-
 void ImageStore::DropTextures() {
-    for (auto& image : images_) {
-        if (image.texture) SDL_DestroyTexture(image.texture);
-        image.texture = nullptr;
-    }
+    for (auto& image : images_) image.texture.reset();
 }
 
 void ImageStore::Clear() {

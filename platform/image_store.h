@@ -1,9 +1,10 @@
 // The loaded images: decoded pixels, the opacity of every pixel (for pixel-exact
-// collisions without reading textures back) and, once there is a renderer, a texture.
+// collisions without reading textures back) and, once drawn, a texture.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,10 +12,13 @@
 
 #include "platform/png_codec.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace platform {
+
+// An image's pixels as the painter that first drew it keeps them (platform/painter.h).
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
 
 struct Cell {
     int x, y, width, height;  // in the picture
@@ -27,7 +31,7 @@ struct LoadedImage {
     std::vector<bool> opaqueCells;  // per cell: no see-through pixel in it
     int cellWidth = 0, cellHeight = 0, columns = 0;
     int firstFrame = 0, frameCount = 0;
-    SDL_Texture* texture = nullptr;
+    mutable std::unique_ptr<Texture> texture;  // made by the painter on first draw
 
     bool HasFrame(int frame) const { return frame >= 0 && frame < frameCount; }
     Cell CellOf(int frame) const;
@@ -43,8 +47,8 @@ LoadedImage MakeImage(std::string name, Pixels pixels, int cellWidth, int cellHe
 bool FramesOverlap(const LoadedImage& a, int xa, int ya, int frameA, const LoadedImage& b, int xb, int yb,
                    int frameB);
 
-// Textures are released only by DropTextures and Clear: at exit the renderer
-// may already be gone.
+// Textures are released only by DropTextures, Clear and replacing an image: at
+// exit the painter may already be gone.
 class ImageStore {
 public:
     // Adds the image, replacing one of the same name; returns its id.
@@ -55,9 +59,7 @@ public:
     // The image, made now if it was deferred.
     const LoadedImage* Get(int id);
     int Find(std::string_view name) const;
-    // The image's texture on the renderer, made on first use.
-    SDL_Texture* TextureOf(int id, SDL_Renderer* renderer);
-    // Before the renderer goes away.
+    // Before the painter goes away.
     void DropTextures();
     void Clear();
 

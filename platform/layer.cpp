@@ -1,7 +1,5 @@
 // The layer's operations: draw state, images, input queries, pacing and time,
 // on top of the current back end.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include "platform/decoded_pictures.h"
 #include "platform/headless_backend.h"
 #include "platform/image_store.h"
+#include "platform/painter.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/state_registry.h"
@@ -20,15 +19,9 @@
 namespace platform {
 namespace {
 
-struct DrawState {
-    int red = 255, green = 255, blue = 255;
-    double opacity = 1.0;
-    BlendMode blend = BlendMode::Masked;
-};
-
 struct Layer {
     std::unique_ptr<Backend> backend;
-    SDL_Renderer* renderer = nullptr;
+    Painter* painter = nullptr;  // the back end's; none while nothing is drawn
     ImageStore images;
     InputState input;
     FramePacer pacer;
@@ -52,35 +45,6 @@ const StateRegistration kRegistration("platform/layer", [] {
         layer.fullScreen.reset();
     });
 });
-
-// How the current draw state puts pixels down: SDL's blend mode and the alpha
-// to modulate with. False when nothing is to be drawn at all.
-bool DrawMode(SDL_BlendMode& mode, Uint8& alpha) {
-    const auto& draw = TheLayer().draw;
-    alpha = static_cast<Uint8>(std::lround(draw.opacity * 255.0));
-    switch (draw.blend) {
-        case BlendMode::Masked:
-            // No blending, a test at half opacity; the pictures' own alpha is 0 or 255.
-            mode = SDL_BLENDMODE_BLEND;
-            alpha = 255;
-            return draw.opacity >= 0.5;
-        case BlendMode::Solid:
-            mode = SDL_BLENDMODE_NONE;
-            alpha = 255;
-            return true;
-        case BlendMode::Light:
-            mode = SDL_BLENDMODE_ADD;
-            return true;
-        case BlendMode::Shade:
-            // MUL rather than MOD: MOD ignores the source's opacity, so the
-            // transparent black around a sprite would blacken what lies below.
-            mode = SDL_BLENDMODE_MUL;
-            return true;
-        default:
-            mode = SDL_BLENDMODE_BLEND;
-            return true;
-    }
-}
 
 // Surface positions are whole pixels; far-off values are clamped so that
 // they stay off the surface without overflowing.
@@ -146,7 +110,7 @@ Image Load(std::string_view assetName, Cutting cut) {
 void InstallBackend(std::unique_ptr<Backend> backend) {
     auto& layer = TheLayer();
     layer.images.DropTextures();
-    layer.renderer = nullptr;
+    layer.painter = nullptr;
     layer.backend = std::move(backend);
 }
 
@@ -167,7 +131,7 @@ void SetWindowCaption(std::string_view caption) { CurrentBackend().SetCaption(st
 void OpenScreen(int width, int height, bool fullScreen, int /*refresh: always 60*/) {
     auto& layer = TheLayer();
     Backend& backend = CurrentBackend();
-    layer.renderer = backend.Open(width, height, fullScreen);
+    layer.painter = backend.Open(width, height, fullScreen);
     layer.fullScreen = fullScreen;
     layer.draw = {};
     layer.pacer.Start(backend.NowMs());
@@ -189,17 +153,14 @@ void SetWindowIcon() {
 
 void CloseScreen() {
     auto& layer = TheLayer();
-    layer.images.DropTextures();  // before the renderer goes
-    layer.renderer = nullptr;
+    layer.images.DropTextures();  // before the painter goes
+    layer.painter = nullptr;
     layer.fullScreen.reset();
     CurrentBackend().Close();
 }
 
 void ClearScreen() {
-    SDL_Renderer* renderer = TheLayer().renderer;
-    if (!renderer) return;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (Painter* painter = TheLayer().painter) painter->Clear();
 }
 
 void ShowFrame() {
@@ -222,31 +183,14 @@ Image FindImage(std::string_view assetName) { return {TheLayer().images.Find(ass
 
 void DrawFrame(Image image, double x, double y, int frame) {
     auto& layer = TheLayer();
-    if (!layer.renderer) return;
+    if (!layer.painter) return;
     const LoadedImage* loaded = layer.images.Get(image.id);
-    if (!loaded || !loaded->HasFrame(frame)) return;
-    SDL_Texture* texture = layer.images.TextureOf(image.id, layer.renderer);
-    SDL_BlendMode mode;
-    Uint8 alpha;
-    if (!texture || !DrawMode(mode, alpha)) return;
-    // A frame without a see-through pixel, untinted and at full opacity,
-    // comes out the same copied as blended, and a copy costs a fraction.
-    const auto& draw = layer.draw;
-    if (mode == SDL_BLENDMODE_BLEND && alpha == 255 && draw.red == 255 && draw.green == 255 &&
-        draw.blue == 255 && loaded->FrameOpaque(frame))
-        mode = SDL_BLENDMODE_NONE;
-    SDL_SetTextureColorMod(texture, static_cast<Uint8>(layer.draw.red), static_cast<Uint8>(layer.draw.green),
-                           static_cast<Uint8>(layer.draw.blue));
-    SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_SetTextureBlendMode(texture, mode);
-    Cell cell = loaded->CellOf(frame);
-    SDL_Rect source{cell.x, cell.y, cell.width, cell.height};
-    SDL_Rect target{Pixel(x), Pixel(y), cell.width, cell.height};
-    SDL_RenderCopy(layer.renderer, texture, &source, &target);
+    if (loaded && loaded->HasFrame(frame))
+        layer.painter->Draw(*loaded, frame, Pixel(x), Pixel(y), layer.draw);
 }
 
 void DrawFrame(std::string_view assetName, double x, double y, int frame) {
-    if (TheLayer().renderer) DrawFrame(FindImage(assetName), x, y, frame);  // else nothing to draw on
+    if (TheLayer().painter) DrawFrame(FindImage(assetName), x, y, frame);  // else nothing to draw on
 }
 
 bool FramesCollide(Image a, double xa, double ya, int frameA, Image b, double xb, double yb, int frameB) {

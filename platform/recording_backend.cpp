@@ -73,7 +73,7 @@ RecordingBackend::RecordingBackend(std::unique_ptr<Backend> inner, std::string p
     if (!file_) throw FatalError("snatchkin: cannot write the recording " + path_);
 }
 
-SDL_Renderer* RecordingBackend::Open(int width, int height, bool fullScreen) {
+Painter* RecordingBackend::Open(int width, int height, bool fullScreen) {
     return inner_->Open(width, height, fullScreen);
 }
 

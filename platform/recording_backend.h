@@ -39,7 +39,7 @@ public:
     [[nodiscard]] bool Finish();
 
     void SetCaption(const std::string& caption) override { inner_->SetCaption(caption); }
-    SDL_Renderer* Open(int width, int height, bool fullScreen) override;
+    Painter* Open(int width, int height, bool fullScreen) override;
     bool Paces() const override { return inner_->Paces(); }
     bool IsHeadless() const override { return inner_->IsHeadless(); }
     bool MakesSound() const override { return inner_->MakesSound(); }

@@ -19,6 +19,7 @@ namespace {
 std::atomic<int> caughtSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "read and written from a signal handler");
 int wakeRead = -1, wakeWrite = -1;
+void (*saveWhenDisplayLost)() = nullptr;
 
 extern "C" void NoteStopSignal(int number) {
     const int savedErrno = errno;
@@ -44,6 +45,12 @@ void CatchStopSignals() {
 }
 
 int StopSignal() { return caughtSignal.load(); }
+
+void OnDisplayLost(void (*lastSave)()) { saveWhenDisplayLost = lastSave; }
+
+void SaveAsDisplayIsLost() {
+    if (saveWhenDisplayLost) saveWhenDisplayLost();
+}
 
 void SleepUnlessStopped(int ms) {
     using Clock = std::chrono::steady_clock;

@@ -18,7 +18,7 @@ ViewerBackend::ViewerBackend(std::unique_ptr<Backend> window, InputScript script
     if (changed_) changed_(watching_);
 }
 
-SDL_Renderer* ViewerBackend::Open(int width, int height, bool fullScreen) {
+Painter* ViewerBackend::Open(int width, int height, bool fullScreen) {
     return window_->Open(width, height, fullScreen);
 }
 

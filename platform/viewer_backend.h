@@ -37,7 +37,7 @@ public:
     int FramesShown() const { return frame_; }
 
     void SetCaption(const std::string& caption) override { window_->SetCaption(caption); }
-    SDL_Renderer* Open(int width, int height, bool fullScreen) override;
+    Painter* Open(int width, int height, bool fullScreen) override;
     bool Paces() const override { return !watching_.seeking && window_->Paces(); }
     bool IsHeadless() const override { return false; }
     bool MakesSound() const override { return window_->MakesSound(); }

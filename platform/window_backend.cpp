@@ -132,6 +132,7 @@ WindowBackend::~WindowBackend() { DestroyWindow(); }
 
 void WindowBackend::DestroyWindow() {
     controllers_.reset();
+    painter_.reset();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -145,7 +146,7 @@ void WindowBackend::SetCaption(const std::string& caption) {
     if (window_) SDL_SetWindowTitle(window_, caption_.c_str());
 }
 
-SDL_Renderer* WindowBackend::Open(int width, int height, bool fullScreen) {
+Painter* WindowBackend::Open(int width, int height, bool fullScreen) {
     if (!window_) CreateWindow({width, height});
     SetFullScreen(fullScreen);
     // It may have been refused.
@@ -155,7 +156,7 @@ SDL_Renderer* WindowBackend::Open(int width, int height, bool fullScreen) {
     syncedToDisplay_ = SDL_RenderSetVSync(renderer_, wantSync ? 1 : 0) == 0 && wantSync;
     syncWatch_.Start();
     SDL_ShowWindow(window_);
-    return renderer_;
+    return painter_.get();
 }
 
 void WindowBackend::CreateWindow(Size picture) {
@@ -184,6 +185,7 @@ void WindowBackend::CreateWindow(Size picture) {
         if (renderer_) canvas_ = CreateCanvas(renderer_, CanvasFormat(renderer_, window_), picture);
     }
     if (!canvas_) CannotOpen();
+    painter_ = std::make_unique<SdlPainter>(renderer_);
     picture_ = picture;
     controllers_ = std::make_unique<GameControllers>();
     // The game reads keys, never typed text: no input method may take letters.

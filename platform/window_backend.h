@@ -13,6 +13,7 @@
 #include "platform/game_controllers.h"
 #include "platform/gl_probe.h"
 #include "platform/picture_fit.h"
+#include "platform/sdl_painter.h"
 
 struct SDL_Window;
 struct SDL_Keysym;
@@ -27,7 +28,7 @@ public:
     ~WindowBackend() override;
 
     void SetCaption(const std::string& caption) override;
-    SDL_Renderer* Open(int width, int height, bool fullScreen) override;
+    Painter* Open(int width, int height, bool fullScreen) override;
     bool Paces() const override { return !syncedToDisplay_; }
     bool IsHeadless() const override { return false; }
     bool MakesSound() const override { return true; }
@@ -67,7 +68,8 @@ private:
     std::string caption_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* canvas_ = nullptr;  // the picture the game draws on; it keeps its pixels
+    SDL_Texture* canvas_ = nullptr;        // the picture the game draws on; it keeps its pixels
+    std::unique_ptr<SdlPainter> painter_;  // draws on the canvas
     Size picture_;
     std::unique_ptr<RendererProbe> probe_;  // none when the player named a renderer
     std::unique_ptr<GameControllers> controllers_;

@@ -7,17 +7,15 @@
 #include <SDL_syswm.h>
 #include <unistd.h>
 
-#include "platform/platform.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
 
-void (*saveWhenDisplayLost)() = nullptr;
-
 // On the game's thread, inside whichever SDL call found the connection gone:
 // the game's values are between changes, and the save is plain file work.
 int EndOnLostDisplay(Display*) {
-    if (saveWhenDisplayLost) saveWhenDisplayLost();
+    SaveAsDisplayIsLost();
     static constexpr char kLine[] = "snatchkin: the connection to the display was lost\n";
     (void)!write(STDERR_FILENO, kLine, sizeof kLine - 1);
     _exit(1);
@@ -36,7 +34,5 @@ bool WindowManagerLooksAfter(SDL_Window* window) {
 }
 
 void WatchDisplayConnection() { XSetIOErrorHandler(EndOnLostDisplay); }
-
-void OnDisplayLost(void (*lastSave)()) { saveWhenDisplayLost = lastSave; }
 
 }  // namespace platform

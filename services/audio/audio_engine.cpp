@@ -7,12 +7,24 @@
 #include "services/audio/mixer.h"
 
 namespace services::audio {
+namespace {
+
+CardOpener (*makeCardOpener)() = nullptr;
+
+}  // namespace
+
+CardRegistration::CardRegistration(CardOpener (*makeOpener)()) { makeCardOpener = makeOpener; }
+
+CardOpener SoundCardOpener() {
+    if (makeCardOpener) return makeCardOpener();
+    return [](Mixer&) { return std::unique_ptr<OutputDevice>(); };
+}
 
 AudioEngine::AudioEngine(int voices, Backend backend)
     : mixer_(std::make_unique<Mixer>(voices)),
       followsClock_(backend == Backend::VirtualClock || backend == Backend::TimingOnly),
       makesSamples_(backend != Backend::TimingOnly) {
-    if (backend == Backend::Device) device_ = std::make_unique<DeviceKeeper>(*mixer_, SdlCardOpener());
+    if (backend == Backend::Device) device_ = std::make_unique<DeviceKeeper>(*mixer_, SoundCardOpener());
 }
 
 AudioEngine::AudioEngine(int voices, CardOpener openCard, KeeperTimes times)

@@ -76,10 +76,12 @@ std::unique_ptr<OutputDevice> OpenCard(Mixer& mixer, const std::shared_ptr<SdlAu
     return std::make_unique<SdlAudioDevice>(id, audio);
 }
 
-}  // namespace
-
 CardOpener SdlCardOpener() {
     return [audio = std::make_shared<SdlAudio>()](Mixer& mixer) { return OpenCard(mixer, audio); };
 }
+
+const CardRegistration kRegistration(SdlCardOpener);
+
+}  // namespace
 
 }  // namespace services::audio

@@ -121,7 +121,8 @@ TEST_F(Packages, TheGameStartsFromItsDesktopEntry) {
 }
 
 // The service is enabled and its unit starts the installed server, but without
-// systemd running nothing is started; the installed server, started by hand,
+// systemd running nothing is started; it brings no window, sound or network
+// client libraries onto a server; the installed server, started by hand,
 // proves a score by its run with the verifier installed beside it, keeps it and
 // hands the table back.
 TEST_F(Packages, TheServiceIsEnabledAndTheServerAnswersGetScores) {
@@ -131,6 +132,9 @@ TEST_F(Packages, TheServiceIsEnabledAndTheServerAnswersGetScores) {
     EXPECT_EQ(unit.substr(exec + 11, unit.find(' ', exec) - exec - 11), "/usr/bin/snatchkin-scored");
     EXPECT_TRUE(fs::exists("/etc/systemd/system/multi-user.target.wants/snatchkin-scored.service"));
     EXPECT_TRUE(fs::exists("/etc/default/snatchkin-scored"));
+    const std::string depends = Shell("dpkg-query -W -f='${Depends}' snatchkin-scored").text;
+    for (const char* library : {"libsdl2", "libx11", "libcurl"})
+        EXPECT_EQ(depends.find(library), std::string::npos) << library << " in " << depends;
     if (!fs::exists("/run/systemd/system")) {
         EXPECT_EQ(Shell("ls -l /proc/[0-9]*/exe 2>/dev/null | grep -c ' /usr/bin/snatchkin-scored$'").text, "0\n")
             << "the package started the service without systemd";

@@ -137,12 +137,12 @@ TEST(Verifier, InfoTellsWhatAGameHoldsAndOfADamagedFileOnlyItsRefusal) {
     fs::remove_all(folder);
 }
 
-// The server runs it on every score: it must not bring the network libraries
-// onto the server.
-TEST(Verifier, LoadsNoNetworkLibrary) {
+// The server runs it on every score: it must not bring the window, sound card
+// or network libraries onto the server.
+TEST(Verifier, LoadsNoWindowSoundOrNetworkLibrary) {
     const Outcome loaded = RunCommand("ldd", SNATCHKIN_VERIFY);
     ASSERT_EQ(loaded.status, 0) << loaded.output;
-    for (const char* library : {"libcurl"})
+    for (const char* library : {"libSDL2", "libX11", "libcurl"})
         EXPECT_EQ(loaded.output.find(library), std::string::npos) << library << " in\n" << loaded.output;
 }
 
