@@ -14,6 +14,7 @@
 #include "services/runs/run_format.h"
 #include "shell/headless_run.h"
 #include "tests/read_file.h"
+#include "tests/runs/short_game.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -106,20 +107,14 @@ TEST(Verifier, ProvesAGameAndRefusesEachBadFileInOneLine) {
 TEST(Verifier, InfoTellsWhatAGameHoldsAndOfADamagedFileOnlyItsRefusal) {
     const fs::path folder = testing_support::TempPathForThisTest("verify_info");
     fs::create_directories(folder);
-    shell::HeadlessRun run;
-    run.script =
-        "at 0 tap Enter\nat 10 tap Enter\nafter 5 tap Enter\nidle tap Space\nafter 30 tap Escape\n"
-        "after 5 tap Y\n";
-    run.frameLimit = 1000;
-    run.draw = false;
-    run.runPath = (folder / "good.skrun").string();
-    ASSERT_EQ(shell::RunHeadless(run).ExitCode(), 0);
-    std::string damaged = ReadFile(run.runPath);
+    const std::string goodPath = (folder / "good.skrun").string();
+    ASSERT_EQ(testing_support::KeepShortGame(goodPath), 0);
+    std::string damaged = ReadFile(goodPath);
     damaged[damaged.size() / 2] ^= 0x10;
     Write(folder / "damaged.skrun", damaged);
 
     const fs::path damagedPath = folder / "damaged.skrun";
-    const Outcome told = Verify("--info " + run.runPath + " " + damagedPath.string());
+    const Outcome told = Verify("--info " + goodPath + " " + damagedPath.string());
     EXPECT_EQ(told.status, 1) << told.output;
     // A paragraph a file, its verdict last.
     const std::size_t split = told.output.find("\n\n");
@@ -130,7 +125,7 @@ TEST(Verifier, InfoTellsWhatAGameHoldsAndOfADamagedFileOnlyItsRefusal) {
           "score:", "level reached:", "end:", "lives lost:", "level 1:"})
         EXPECT_NE(good.find(std::string("\n") + key + " "), std::string::npos) << key << " in" << good;
     const std::string verdict = good.substr(good.rfind('\n', good.size() - 2) + 1);
-    EXPECT_TRUE(verdict.starts_with(run.runPath + ": OK score=0 level=1 frames=")) << "last: " << good;
+    EXPECT_TRUE(verdict.starts_with(goodPath + ": OK score=0 level=1 frames=")) << "last: " << good;
     const std::string refused = told.output.substr(split + 2);
     EXPECT_TRUE(refused.starts_with(damagedPath.string() + ": REFUSED ")) << refused;
     EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 2) << "its refusal alone: " << refused;

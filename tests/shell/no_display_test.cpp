@@ -14,6 +14,7 @@
 #include "shell/headless_run.h"
 #include "shell/run_replay.h"
 #include "tests/read_file.h"
+#include "tests/runs/short_game.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -62,17 +63,11 @@ TEST(NoDisplay, AKeptGameThatCannotBeWatchedIsRefusedInOneLineBeforeAnyWindow) {
     const fs::path dir = testing_support::TempPathForThisTest("no_display_watch");
     fs::remove_all(dir);
     fs::create_directories(dir);
-    shell::HeadlessRun played;
-    played.script =
-        "at 0 tap Enter\nat 10 tap Enter\nafter 5 tap Enter\nidle tap Space\nafter 30 tap Escape\n"
-        "after 5 tap Y\n";
-    played.frameLimit = 1000;
-    played.draw = false;
-    played.runPath = (dir / "good.skrun").string();
-    ASSERT_EQ(shell::RunHeadless(played).ExitCode(), 0);
-    const std::string good = ReadFile(played.runPath);
+    const std::string goodPath = (dir / "good.skrun").string();
+    ASSERT_EQ(testing_support::KeepShortGame(goodPath), 0);
+    const std::string good = ReadFile(goodPath);
     services::runs::Run run;
-    ASSERT_EQ(shell::ReadRunFile(played.runPath, shell::kDefaultMaxRunFrames, run), "");
+    ASSERT_EQ(shell::ReadRunFile(goodPath, shell::kDefaultMaxRunFrames, run), "");
     services::runs::Run otherVersion = run, otherArt = run;
     otherVersion.header.gameVersion = "0.9";
     otherArt.header.fingerprint[0] ^= 1;
