@@ -1,9 +1,11 @@
-// SHA-256 (FIPS 180-4), for signing score requests without a crypto library.
+// SHA-256 for signing score requests, hashing runs and the state a game ends
+// in: libcrypto's in native builds, our own (portable_sha256.h) where there
+// is no libcrypto. Both give the same digests.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace services::online {
@@ -14,17 +16,17 @@ using Sha256Digest = std::array<std::uint8_t, 32>;
 class Sha256 {
 public:
     Sha256();
+    ~Sha256();
+    Sha256(Sha256&&) noexcept;
+    Sha256& operator=(Sha256&&) noexcept;
     void Add(std::string_view bytes);
     // The digest of everything added; the object is spent afterwards.
     Sha256Digest Finish();
 
-private:
-    void CompressBlock();
+    struct State;  // the route's own
 
-    std::array<std::uint32_t, 8> state_;
-    std::array<std::uint8_t, 64> block_{};
-    std::size_t blockUsed_ = 0;
-    std::uint64_t totalBytes_ = 0;
+private:
+    std::unique_ptr<State> state_;
 };
 
 Sha256Digest Sha256Of(std::string_view bytes);

@@ -1,4 +1,5 @@
-// SHA-256 against the FIPS 180-4 examples and HMAC-SHA256 against RFC 4231.
+// SHA-256 against the FIPS 180-4 examples and HMAC-SHA256 against RFC 4231,
+// both routes: the build's (libcrypto in native builds) and our portable one.
 #include "services/online/sha256.h"
 
 #include <gtest/gtest.h>
@@ -6,13 +7,38 @@
 #include <string>
 
 #include "services/online/hmac_sha256.h"
+#include "services/online/portable_sha256.h"
 
 namespace {
 
-using services::online::HmacSha256Hex;
-using services::online::LowerHex;
-using services::online::Sha256;
-using services::online::Sha256Of;
+namespace online = services::online;
+using online::LowerHex;
+
+// A route's functions, as hex.
+struct Route {
+    const char* name;
+    std::string (*sha256)(std::string_view bytes);
+    std::string (*sha256InPieces)(std::string_view first, std::string_view second);
+    std::string (*hmac)(std::string_view key, std::string_view message);
+};
+
+template <typename Hash>
+std::string InPieces(std::string_view first, std::string_view second) {
+    Hash hash;
+    hash.Add(first);
+    hash.Add(second);
+    return LowerHex(hash.Finish());
+}
+
+const Route kRoutes[] = {
+    {"the build's", [](std::string_view bytes) { return LowerHex(online::Sha256Of(bytes)); },
+     InPieces<online::Sha256>, online::HmacSha256Hex},
+    {"portable", [](std::string_view bytes) { return InPieces<online::portable::Sha256>(bytes, ""); },
+     InPieces<online::portable::Sha256>,
+     [](std::string_view key, std::string_view message) {
+         return LowerHex(online::portable::HmacSha256(key, message));
+     }},
+};
 
 TEST(Sha256, PublishedExamples) {
     struct Case {
@@ -31,18 +57,20 @@ TEST(Sha256, PublishedExamples) {
          "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
         {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(LowerHex(Sha256Of(c.message)), c.digest) << "message of " << c.message.size() << " bytes";
+    for (const Route& route : kRoutes)
+        for (const Case& c : cases)
+            EXPECT_EQ(route.sha256(c.message), c.digest)
+                << route.name << ", message of " << c.message.size() << " bytes";
 }
 
 TEST(Sha256, PiecesHashLikeTheWhole) {
     const std::string message(200, 'q');
-    for (std::size_t cut : {0u, 1u, 55u, 56u, 63u, 64u, 65u, 199u}) {
-        Sha256 hash;
-        hash.Add(std::string_view(message).substr(0, cut));
-        hash.Add(std::string_view(message).substr(cut));
-        EXPECT_EQ(LowerHex(hash.Finish()), LowerHex(Sha256Of(message))) << "cut at " << cut;
-    }
+    for (const Route& route : kRoutes)
+        for (std::size_t cut : {0u, 1u, 55u, 56u, 63u, 64u, 65u, 199u})
+            EXPECT_EQ(route.sha256InPieces(std::string_view(message).substr(0, cut),
+                                           std::string_view(message).substr(cut)),
+                      route.sha256(message))
+                << route.name << ", cut at " << cut;
 }
 
 TEST(HmacSha256, Rfc4231Vectors) {
@@ -69,13 +97,16 @@ TEST(HmacSha256, Rfc4231Vectors) {
          "be hashed before being used by the HMAC algorithm.",
          "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(HmacSha256Hex(c.key, c.data), c.mac) << "data: " << c.data.substr(0, 20);
+    for (const Route& route : kRoutes)
+        for (const Case& c : cases)
+            EXPECT_EQ(route.hmac(c.key, c.data), c.mac) << route.name << ", data: " << c.data.substr(0, 20);
 }
 
 TEST(HmacSha256, Rfc4231TruncatedVector) {
-    EXPECT_EQ(HmacSha256Hex(std::string(20, '\x0c'), "Test With Truncation").substr(0, 32),
-              "a3b6167473100ee06e0c796c2955552b");
+    for (const Route& route : kRoutes)
+        EXPECT_EQ(route.hmac(std::string(20, '\x0c'), "Test With Truncation").substr(0, 32),
+                  "a3b6167473100ee06e0c796c2955552b")
+            << route.name;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-// SHA-256 as FIPS 180-4 describes it: 64-byte blocks, 64 rounds, big-endian words.
-#include "services/online/sha256.h"
+// SHA-256 as FIPS 180-4 describes it (64-byte blocks, 64 rounds, big-endian
+// words) and HMAC over it: H((K ^ opad) || H((K ^ ipad) || message)).
+#include "services/online/portable_sha256.h"
 
+#include <algorithm>
 #include <bit>
+#include <string>
 
-namespace services::online {
+namespace services::online::portable {
 
 namespace {
 
@@ -32,14 +35,17 @@ std::uint32_t BigEndianWord(const std::uint8_t* bytes) {
 Sha256::Sha256() : state_(kInitialState) {}
 
 void Sha256::Add(std::string_view bytes) {
-    for (char c : bytes) {
-        block_[blockUsed_++] = static_cast<std::uint8_t>(c);
+    totalBytes_ += bytes.size();
+    while (!bytes.empty()) {
+        const std::size_t taken = std::min(bytes.size(), block_.size() - blockUsed_);
+        std::copy_n(bytes.begin(), taken, block_.begin() + static_cast<std::ptrdiff_t>(blockUsed_));
+        blockUsed_ += taken;
+        bytes.remove_prefix(taken);
         if (blockUsed_ == block_.size()) CompressBlock();
     }
-    totalBytes_ += bytes.size();
 }
 
-Sha256Digest Sha256::Finish() {
+Digest Sha256::Finish() {
     const std::uint64_t totalBits = totalBytes_ * 8;
     // Padding: one 1 bit, zeros up to 56 bytes into a block, then the bit length.
     block_[blockUsed_++] = 0x80;
@@ -51,7 +57,7 @@ Sha256Digest Sha256::Finish() {
     for (int i = 7; i >= 0; --i) block_[blockUsed_++] = static_cast<std::uint8_t>(totalBits >> (8 * i));
     CompressBlock();
 
-    Sha256Digest digest{};
+    Digest digest{};
     for (std::size_t i = 0; i < state_.size(); ++i)
         for (std::size_t b = 0; b < 4; ++b)
             digest[4 * i + b] = static_cast<std::uint8_t>(state_[i] >> (24 - 8 * b));
@@ -89,10 +95,37 @@ void Sha256::CompressBlock() {
     blockUsed_ = 0;
 }
 
-Sha256Digest Sha256Of(std::string_view bytes) {
-    Sha256 hash;
-    hash.Add(bytes);
-    return hash.Finish();
+namespace {
+
+constexpr std::size_t kBlockBytes = 64;
+
+std::string PaddedKey(std::string_view key, char pad) {
+    std::string block(kBlockBytes, '\0');
+    if (key.size() > kBlockBytes) {
+        // Keys longer than a block are hashed first.
+        Sha256 hash;
+        hash.Add(key);
+        const Digest hashed = hash.Finish();
+        std::copy(hashed.begin(), hashed.end(), block.begin());
+    } else {
+        std::copy(key.begin(), key.end(), block.begin());
+    }
+    for (char& c : block) c = static_cast<char>(c ^ pad);
+    return block;
 }
 
-}  // namespace services::online
+}  // namespace
+
+Digest HmacSha256(std::string_view key, std::string_view message) {
+    Sha256 inner;
+    inner.Add(PaddedKey(key, 0x36));
+    inner.Add(message);
+    const Digest innerDigest = inner.Finish();
+
+    Sha256 outer;
+    outer.Add(PaddedKey(key, 0x5c));
+    outer.Add({reinterpret_cast<const char*>(innerDigest.data()), innerDigest.size()});
+    return outer.Finish();
+}
+
+}  // namespace services::online::portable
