@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "server/web_paths.h"
+
 namespace server {
 
 namespace {
@@ -15,8 +17,10 @@ constexpr std::string_view kHead = R"html(<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Snatchkin: The Yule Caper &ndash; best scores</title>
-<link rel="stylesheet" href="/leaderboard.css">
-</head>
+)html";
+
+// After the style sheet's link.
+constexpr std::string_view kHeader = R"html(</head>
 <body>
 <header>
 <h1>Snatchkin: The Yule Caper</h1>
@@ -80,10 +84,11 @@ void AppendCell(std::string& html, std::string_view column, std::string_view esc
     html.append("<td class=\"").append(column).append("\">").append(escaped).append("</td>");
 }
 
-std::string RunCell(const BoardRow& row) {
+std::string RunCell(const StoredScore& row) {
     if (row.runHash.empty()) return "<span class=\"unproved\">unproved</span>";
-    const std::string file = EscapeHtml(row.runHash) + ".skrun";
-    return "<a href=\"/runs/" + file + "\" download>download</a><code>snatchkin --replay " + file + "</code>";
+    const std::string hash = EscapeHtml(row.runHash);
+    return "<a href=\"" + RunPath(hash) + "\" download>download</a><code>snatchkin --replay " +
+           RunFileName(hash) + "</code>";
 }
 
 }  // namespace
@@ -109,12 +114,16 @@ std::string MinutesOf(int frames) {
     return text;
 }
 
-std::string LeaderboardHtml(const std::vector<BoardRow>& rows) {
+std::string LeaderboardHtml(const std::vector<StoredScore>& rows) {
     std::string html(kHead);
+    html.append("<link rel=\"stylesheet\" href=\"")
+        .append(LeaderboardStylePath)
+        .append("\">\n")
+        .append(kHeader);
     if (rows.empty()) html += "<p class=\"empty\">No scores yet.</p>\n";
     if (!rows.empty()) html += kTableHead;
     int rank = 0;
-    for (const BoardRow& row : rows) {
+    for (const StoredScore& row : rows) {
         html += "<tr>";
         AppendCell(html, "rank", std::to_string(++rank));
         AppendCell(html, "name", EscapeHtml(row.name));

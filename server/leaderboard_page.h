@@ -11,10 +11,9 @@
 namespace server {
 
 inline constexpr int LeaderboardRows = 100;
-inline constexpr std::string_view LeaderboardStylePath = "/leaderboard.css";
 
 // The page for these rows, best first.
-std::string LeaderboardHtml(const std::vector<BoardRow>& rows);
+std::string LeaderboardHtml(const std::vector<StoredScore>& rows);
 
 // The style sheet the page links to.
 std::string_view LeaderboardCss();

@@ -52,13 +52,14 @@ WITH run AS (
     INSERT INTO runs (hash, bytes) SELECT $8::text, $10::bytea WHERE $8::text IS NOT NULL ON CONFLICT DO NOTHING)
 INSERT INTO scores (name, level, score, date, version, platform, received_at, run_hash, frames)
 VALUES ($1, $2::integer, $3::integer, $4, $5, $6, $7::bigint, $8::text, $9::integer) ON CONFLICT DO NOTHING)sql"};
-constexpr Statement kClaimOfRun{"claim", "SELECT name, level, score FROM scores WHERE run_hash = $1"};
-constexpr Statement kTop{"top", "SELECT name, level, score FROM scores ORDER BY score DESC, id ASC LIMIT $1"};
-constexpr Statement kBoard{"board",
-                           "SELECT name, level, score, date, coalesce(run_hash, ''), coalesce(frames, 0) "
-                           "FROM scores ORDER BY score DESC, id ASC LIMIT $1"};
+// Both select the columns of a StoredScore, in its order.
+constexpr Statement kScoreOfRun{
+    "score_of_run", "SELECT name, level, score, date, run_hash, frames FROM scores WHERE run_hash = $1"};
+constexpr Statement kBest{"best",
+                          "SELECT name, level, score, date, coalesce(run_hash, ''), coalesce(frames, 0) "
+                          "FROM scores ORDER BY score DESC, id ASC LIMIT $1"};
 constexpr Statement kRunBytes{"run", "SELECT bytes FROM runs WHERE hash = $1"};
-constexpr std::array kStatements{kAdd, kClaimOfRun, kTop, kBoard, kRunBytes};
+constexpr std::array kStatements{kAdd, kScoreOfRun, kBest, kRunBytes};
 
 // A parameter: text, or the raw bytes of a BYTEA; nothing is NULL.
 struct Param {
@@ -93,6 +94,12 @@ std::string Text(const PGresult* result, int row, int column) {
 }
 
 int Number(const PGresult* result, int row, int column) { return std::atoi(PQgetvalue(result, row, column)); }
+
+// A row selected as a StoredScore's columns.
+StoredScore ScoreAt(const PGresult* rows, int row) {
+    return {Text(rows, row, 0), Number(rows, row, 1), Number(rows, row, 2),
+            Text(rows, row, 3), Text(rows, row, 4),   Number(rows, row, 5)};
+}
 
 PGconn* Connect(const std::string& url, std::string& error) {
     PGconn* connection = PQconnectdb(url.c_str());
@@ -211,32 +218,18 @@ AddResult PostgresScoreStore::Add(const NewScore& score) {
     return std::string_view(PQcmdTuples(result->get())) == "1" ? AddResult::Added : AddResult::AlreadyStored;
 }
 
-std::optional<RunClaim> PostgresScoreStore::ClaimOfRun(std::string_view hash) {
-    const auto result = Lease(*this).Run(kClaimOfRun, {{std::string(hash)}});
+std::optional<StoredScore> PostgresScoreStore::ScoreOfRun(std::string_view hash) {
+    const auto result = Lease(*this).Run(kScoreOfRun, {{std::string(hash)}});
     if (!result || PQntuples(result->get()) != 1) return std::nullopt;
-    const PGresult* rows = result->get();
-    return RunClaim{Text(rows, 0, 0), Number(rows, 0, 1), Number(rows, 0, 2)};
+    return ScoreAt(result->get(), 0);
 }
 
-std::optional<std::vector<RankedScore>> PostgresScoreStore::Top(int count) {
-    const auto result = Lease(*this).Run(kTop, {{std::to_string(count)}});
+std::optional<std::vector<StoredScore>> PostgresScoreStore::Best(int count) {
+    const auto result = Lease(*this).Run(kBest, {{std::to_string(count)}});
     if (!result) return std::nullopt;
-    const PGresult* rows = result->get();
-    std::vector<RankedScore> ranked;
-    for (int row = 0; row < PQntuples(rows); ++row)
-        ranked.push_back({Text(rows, row, 0), Number(rows, row, 1), Number(rows, row, 2)});
-    return ranked;
-}
-
-std::optional<std::vector<BoardRow>> PostgresScoreStore::Board(int count) {
-    const auto result = Lease(*this).Run(kBoard, {{std::to_string(count)}});
-    if (!result) return std::nullopt;
-    const PGresult* rows = result->get();
-    std::vector<BoardRow> board;
-    for (int row = 0; row < PQntuples(rows); ++row)
-        board.push_back({Text(rows, row, 0), Number(rows, row, 1), Number(rows, row, 2), Text(rows, row, 3),
-                         Text(rows, row, 4), Number(rows, row, 5)});
-    return board;
+    std::vector<StoredScore> rows;
+    for (int row = 0; row < PQntuples(result->get()); ++row) rows.push_back(ScoreAt(result->get(), row));
+    return rows;
 }
 
 std::optional<std::string> PostgresScoreStore::RunBytes(std::string_view hash) {

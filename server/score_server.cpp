@@ -21,6 +21,16 @@ std::int64_t UnixSecondsNow() {
 
 HttpResponse Plain(const Reply& reply) { return {reply.status, reply.contentType, reply.body, reply.headers}; }
 
+const Reply kTooLarge{413, "request too large\n"};
+
+// Every request goes to the room that owns its path: the web's, or the game's scripts.
+Reply AnswerRequest(WebRoom& web, ScoreService& scripts, const Request& request) {
+    if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") return kWrongMethod;
+    if (request.body.size() > MaxRunBytes) return kTooLarge;
+    if (auto page = web.Answer(request)) return std::move(*page);
+    return scripts.Answer(request, UnixSecondsNow());
+}
+
 // The address whose rate a request counts against: the connection's own, or,
 // from the trusted proxy, the last one its X-Forwarded-For names (the one the
 // proxy itself saw; any before it the client could have made up).
@@ -57,7 +67,7 @@ std::string DatabaseShown(const std::string& db) {
 struct ScoreServer::Http {
     RateLimiter limiter;
     HttpServer server;
-    Http(const ServerConfig& config, ScoreService& service)
+    Http(const ServerConfig& config, WebRoom& web, ScoreService& scripts)
         : limiter(config.rateBurst, config.ratePerMinute),
           server(
               config.http,
@@ -69,9 +79,9 @@ struct ScoreServer::Http {
                   if (request.target.size() > maxTarget) return Plain({414, "request too long\n"});
                   return std::nullopt;
               },
-              [&service](const HttpRequest& request) {
-                  return Plain(service.Answer({request.method, request.target, request.headers, request.body},
-                                              UnixSecondsNow()));
+              [&web, &scripts](const HttpRequest& request) {
+                  return Plain(AnswerRequest(
+                      web, scripts, {request.method, request.target, request.headers, request.body}));
               }) {}
 };
 
@@ -84,7 +94,8 @@ int ScoreServer::Open(std::string& error) {
     if (!store_) return 0;
     prover_ = std::make_unique<ProofRunner>(config_.proof);
     service_ = std::make_unique<ScoreService>(*store_, *prover_, config_.service);
-    http_ = std::make_unique<Http>(config_, *service_);
+    web_ = std::make_unique<WebRoom>(*store_);
+    http_ = std::make_unique<Http>(config_, *web_, *service_);
     return http_->server.Bind(config_.host, config_.port, error);
 }
 

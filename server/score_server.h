@@ -1,5 +1,6 @@
 // The score server over HTTP: the limits every request meets before it is
-// answered (rate, size, time), then the score service.
+// answered (rate, size, time), then the room that owns its path: the web's
+// (web_room.h) or the game's scripts (score_service.h).
 #pragma once
 
 #include <condition_variable>
@@ -10,6 +11,7 @@
 
 #include "server/http_server.h"
 #include "server/score_service.h"
+#include "server/web_room.h"
 
 namespace server {
 
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<ScoreStore> store_;
     std::unique_ptr<ProofRunner> prover_;
     std::unique_ptr<ScoreService> service_;
+    std::unique_ptr<WebRoom> web_;
     std::unique_ptr<Http> http_;
     mutable std::mutex mutex_;
     std::condition_variable stopped_;

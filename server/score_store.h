@@ -30,28 +30,15 @@ struct NewScore {
     std::optional<ProvedRun> run;  // none: an unproved score
 };
 
-// A row of the game's table.
-struct RankedScore {
-    std::string name;
-    int level = 0;
-    int score = 0;
-};
-
-// A row of the web page.
-struct BoardRow {
+// A stored score: a row of the game's table and of the web page, and what a
+// stored run proved.
+struct StoredScore {
     std::string name;
     int level = 0;
     int score = 0;
     std::string date;
     std::string runHash;  // empty for an unproved score
     int frames = 0;       // 0 for an unproved score
-};
-
-// The score a stored run proved.
-struct RunClaim {
-    std::string name;
-    int level = 0;
-    int score = 0;
 };
 
 enum class AddResult { Added, AlreadyStored, Failed };
@@ -67,14 +54,11 @@ public:
 
     // The score the run with this hash proved, when it is stored; nothing
     // otherwise (or when the database failed).
-    virtual std::optional<RunClaim> ClaimOfRun(std::string_view hash) = 0;
+    virtual std::optional<StoredScore> ScoreOfRun(std::string_view hash) = 0;
 
     // The best scores, proved or not, highest first; of equal scores the one
     // stored first. Nothing when the database failed.
-    virtual std::optional<std::vector<RankedScore>> Top(int count) = 0;
-
-    // The same order with what the web page shows of each.
-    virtual std::optional<std::vector<BoardRow>> Board(int count) = 0;
+    virtual std::optional<std::vector<StoredScore>> Best(int count) = 0;
 
     // The bytes of the stored run with this hash; nothing when there is none.
     virtual std::optional<std::string> RunBytes(std::string_view hash) = 0;

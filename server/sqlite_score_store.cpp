@@ -54,9 +54,10 @@ constexpr const char* kInsertRun = "INSERT OR IGNORE INTO runs (hash, bytes) VAL
 constexpr const char* kInsertScore =
     "INSERT OR IGNORE INTO scores (name, level, score, date, version, platform, received_at, run_hash, frames) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
-constexpr const char* kClaimOfRun = "SELECT name, level, score FROM scores WHERE run_hash = ?1";
-constexpr const char* kTop = "SELECT name, level, score FROM scores ORDER BY score DESC, id ASC LIMIT ?1";
-constexpr const char* kBoard =
+// Both select the columns of a StoredScore, in its order.
+constexpr const char* kScoreOfRun =
+    "SELECT name, level, score, date, run_hash, frames FROM scores WHERE run_hash = ?1";
+constexpr const char* kBest =
     "SELECT name, level, score, date, run_hash, frames FROM scores ORDER BY score DESC, id ASC LIMIT ?1";
 constexpr const char* kRunBytes = "SELECT bytes FROM runs WHERE hash = ?1";
 constexpr int kBusyTimeoutMs = 2000;
@@ -68,6 +69,12 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
+}
+
+// The row the statement is on, selected as a StoredScore's columns (NULLs read as empty and 0).
+StoredScore ScoreAt(sqlite3_stmt* query) {
+    return {ColumnText(query, 0), sqlite3_column_int(query, 1), sqlite3_column_int(query, 2),
+            ColumnText(query, 3), ColumnText(query, 4),         sqlite3_column_int(query, 5)};
 }
 
 // Readies a statement for its next use, whatever the last one did.
@@ -103,13 +110,12 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
 struct SqliteScoreStore::Statements {
     sqlite3_stmt* insertRun = nullptr;
     sqlite3_stmt* insertScore = nullptr;
-    sqlite3_stmt* claimOfRun = nullptr;
-    sqlite3_stmt* top = nullptr;
-    sqlite3_stmt* board = nullptr;
+    sqlite3_stmt* scoreOfRun = nullptr;
+    sqlite3_stmt* best = nullptr;
     sqlite3_stmt* runBytes = nullptr;
 
     ~Statements() {
-        for (sqlite3_stmt* statement : {insertRun, insertScore, claimOfRun, top, board, runBytes})
+        for (sqlite3_stmt* statement : {insertRun, insertScore, scoreOfRun, best, runBytes})
             sqlite3_finalize(statement);
     }
 };
@@ -149,8 +155,10 @@ bool SqliteScoreStore::Prepare(std::string& error) {
         return false;
     }
     Statements& s = *statements_;
-    for (auto [sql, statement] : {std::pair{kInsertRun, &s.insertRun}, {kInsertScore, &s.insertScore},
-                                  {kClaimOfRun, &s.claimOfRun}, {kTop, &s.top}, {kBoard, &s.board},
+    for (auto [sql, statement] : {std::pair{kInsertRun, &s.insertRun},
+                                  {kInsertScore, &s.insertScore},
+                                  {kScoreOfRun, &s.scoreOfRun},
+                                  {kBest, &s.best},
                                   {kRunBytes, &s.runBytes}}) {
         if (sqlite3_prepare_v2(db_, sql, -1, statement, nullptr) != SQLITE_OK) {
             error = sqlite3_errmsg(db_);
@@ -199,38 +207,23 @@ AddResult SqliteScoreStore::Add(const NewScore& score) {
     return added ? AddResult::Added : AddResult::AlreadyStored;
 }
 
-std::optional<RunClaim> SqliteScoreStore::ClaimOfRun(std::string_view hash) {
+std::optional<StoredScore> SqliteScoreStore::ScoreOfRun(std::string_view hash) {
     std::lock_guard lock(mutex_);
-    sqlite3_stmt* query = statements_->claimOfRun;
+    sqlite3_stmt* query = statements_->scoreOfRun;
     ResetAfterUse reset{query};
     BindText(query, 1, hash);
     if (sqlite3_step(query) != SQLITE_ROW) return std::nullopt;
-    return RunClaim{ColumnText(query, 0), sqlite3_column_int(query, 1), sqlite3_column_int(query, 2)};
+    return ScoreAt(query);
 }
 
-std::optional<std::vector<RankedScore>> SqliteScoreStore::Top(int count) {
+std::optional<std::vector<StoredScore>> SqliteScoreStore::Best(int count) {
     std::lock_guard lock(mutex_);
-    sqlite3_stmt* query = statements_->top;
+    sqlite3_stmt* query = statements_->best;
     ResetAfterUse reset{query};
-    std::vector<RankedScore> ranked;
+    std::vector<StoredScore> rows;
     sqlite3_bind_int(query, 1, count);
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(query)) == SQLITE_ROW)
-        ranked.push_back({ColumnText(query, 0), sqlite3_column_int(query, 1), sqlite3_column_int(query, 2)});
-    if (step != SQLITE_DONE) return std::nullopt;
-    return ranked;
-}
-
-std::optional<std::vector<BoardRow>> SqliteScoreStore::Board(int count) {
-    std::lock_guard lock(mutex_);
-    sqlite3_stmt* query = statements_->board;
-    ResetAfterUse reset{query};
-    std::vector<BoardRow> rows;
-    sqlite3_bind_int(query, 1, count);
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(query)) == SQLITE_ROW)
-        rows.push_back({ColumnText(query, 0), sqlite3_column_int(query, 1), sqlite3_column_int(query, 2),
-                        ColumnText(query, 3), ColumnText(query, 4), sqlite3_column_int(query, 5)});
+    while ((step = sqlite3_step(query)) == SQLITE_ROW) rows.push_back(ScoreAt(query));
     if (step != SQLITE_DONE) return std::nullopt;
     return rows;
 }

@@ -23,9 +23,8 @@ public:
     SqliteScoreStore& operator=(const SqliteScoreStore&) = delete;
 
     AddResult Add(const NewScore& score) override;
-    std::optional<RunClaim> ClaimOfRun(std::string_view hash) override;
-    std::optional<std::vector<RankedScore>> Top(int count) override;
-    std::optional<std::vector<BoardRow>> Board(int count) override;
+    std::optional<StoredScore> ScoreOfRun(std::string_view hash) override;
+    std::optional<std::vector<StoredScore>> Best(int count) override;
     std::optional<std::string> RunBytes(std::string_view hash) override;
 
 private:

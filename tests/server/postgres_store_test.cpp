@@ -52,21 +52,21 @@ TEST(PostgresScoreStore, TwoInstancesAddingTheSameScoresAtOnceStoreEachOnce) {
     EXPECT_EQ(added, kEntries);
     EXPECT_EQ(failed, 0);
 
-    const auto all = first->Top(kEntries + 10).value();
+    const auto all = first->Best(kEntries + 10).value();
     ASSERT_EQ(all.size(), static_cast<std::size_t>(kEntries));
     for (std::size_t i = 1; i < all.size(); ++i) EXPECT_GE(all[i - 1].score, all[i].score) << i;
-    const auto board = second->Board(3).value();
+    const auto board = second->Best(3).value();
     ASSERT_EQ(board.size(), 3u);
     EXPECT_EQ(board[0].score, all[0].score);
     EXPECT_EQ(board[0].date, "09 Dec 2026");
 
     const NewScore proved = Entry(9);
     EXPECT_EQ(first->RunBytes(proved.run->hash), proved.run->bytes);
-    const auto claim = second->ClaimOfRun(proved.run->hash);
+    const auto claim = second->ScoreOfRun(proved.run->hash);
     ASSERT_TRUE(claim);
     EXPECT_EQ(claim->name, proved.name);
     EXPECT_EQ(claim->score, proved.score);
-    EXPECT_FALSE(first->ClaimOfRun(std::string(64, 'z')));
+    EXPECT_FALSE(first->ScoreOfRun(std::string(64, 'z')));
     EXPECT_FALSE(first->RunBytes(std::string(64, 'z')));
 }
 
@@ -81,8 +81,8 @@ TEST(PostgresScoreStore, OfEqualScoresTheOneStoredFirstRanksFirst) {
         ASSERT_EQ(store->Add(score), AddResult::Added) << name;
     }
     std::string order;
-    const auto top = store->Top(10).value();
-    for (const RankedScore& row : top) order += row.name;
+    const auto top = store->Best(10).value();
+    for (const StoredScore& row : top) order += row.name;
     EXPECT_EQ(order, "cabd");
 }
 

@@ -172,7 +172,7 @@ TEST(ScoreServer, AFloodBeyondTheRateLimitIsRefusedAndStoresNothing) {
     std::string error;
     auto store = server.OpenStoreBeside(error);
     ASSERT_TRUE(store) << error;
-    const auto stored = store->Top(10);
+    const auto stored = store->Best(10);
     ASSERT_TRUE(stored);
     std::vector<int> scores;
     for (const auto& entry : *stored) scores.push_back(entry.score);

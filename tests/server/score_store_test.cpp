@@ -23,9 +23,9 @@ ProvedRun SomeRun(char fill, int frames) {
 }
 
 std::vector<int> ScoresIn(ScoreStore& store) {
-    const auto rows = store.Top(100);
+    const auto rows = store.Best(100);
     std::vector<int> scores;
-    for (const RankedScore& row : rows.value_or(std::vector<RankedScore>{})) scores.push_back(row.score);
+    for (const StoredScore& row : rows.value_or(std::vector<StoredScore>{})) scores.push_back(row.score);
     return scores;
 }
 
@@ -44,14 +44,14 @@ TEST(SqliteScoreStore, ARunIsKeptOnceWithTheScoreItProved) {
     EXPECT_EQ(store->Add(Score("elf", 2000, SomeRun('b', 60))), AddResult::Added);
     EXPECT_EQ(ScoresIn(*store), (std::vector<int>{2000, 1250, 1250}));
 
-    const auto claim = store->ClaimOfRun(SomeRun('a', 0).hash);
+    const auto claim = store->ScoreOfRun(SomeRun('a', 0).hash);
     ASSERT_TRUE(claim);
     EXPECT_EQ(claim->name, "santa");
-    EXPECT_FALSE(store->ClaimOfRun(std::string(64, 'c')));
+    EXPECT_FALSE(store->ScoreOfRun(std::string(64, 'c')));
     EXPECT_EQ(store->RunBytes(SomeRun('a', 0).hash), SomeRun('a', 0).bytes);
     EXPECT_FALSE(store->RunBytes(std::string(64, 'c')));
 
-    const auto board = store->Board(100).value();
+    const auto board = store->Best(100).value();
     ASSERT_EQ(board.size(), 3u);
     EXPECT_EQ(board[0].runHash, SomeRun('b', 0).hash);
     EXPECT_EQ(board[0].frames, 60);
@@ -84,7 +84,7 @@ TEST(SqliteScoreStore, ADatabaseFromBeforeRunsKeepsItsScoresAsUnproved) {
         ASSERT_TRUE(store) << error;
         EXPECT_EQ(ScoresIn(*store), (std::vector<int>{1250, 300})) << opening;
         EXPECT_EQ(store->Add(Score("santa", 1250)), AddResult::AlreadyStored) << opening;
-        EXPECT_EQ(store->Board(1).value()[0].runHash, "") << opening;
+        EXPECT_EQ(store->Best(1).value()[0].runHash, "") << opening;
     }
     testing_support::RemoveDatabase(db);
 }
