@@ -116,7 +116,11 @@ fs::path MakeScratchFolder() {
 }  // namespace
 
 VideoWriter::VideoWriter(fs::path output, int width, int height, int scale)
-    : output_(std::move(output)), scratch_(MakeScratchFolder()), width_(width), height_(height) {
+    : output_(std::move(output)),
+      scratch_(MakeScratchFolder()),
+      width_(width),
+      height_(height),
+      clock_(kFps) {
     // A dead encoder must show as a failed write, not end the game's process.
     std::signal(SIGPIPE, SIG_IGN);
     sound_ = std::fopen((scratch_ / "sound.f32").c_str(), "wb");
@@ -151,20 +155,13 @@ void VideoWriter::Abandon() {
     fs::remove_all(scratch_, ignored);
 }
 
-void VideoWriter::Emit() {
-    if (!failed_ && std::fwrite(current_.data(), 1, current_.size(), pipe_) != current_.size())
-        failed_ = true;
-    ++slots_;
+void VideoWriter::Emit(std::int64_t times) {
+    for (; times > 0 && !failed_; --times)
+        if (std::fwrite(current_.data(), 1, current_.size(), pipe_) != current_.size()) failed_ = true;
 }
 
-// Video frame k is on screen from firstMs + k/60 s: each slot before `ms`
-// shows the picture that was on screen then.
 void VideoWriter::Frame(std::int64_t ms, const platform::Pixels& picture) {
-    if (!started_) {
-        started_ = true;
-        firstMs_ = ms;
-    }
-    while (firstMs_ * kFps + slots_ * 1000 < ms * kFps && !current_.empty()) Emit();
+    Emit(clock_.Shown(ms));
     current_.resize(static_cast<std::size_t>(width_) * height_ * 3);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
@@ -177,8 +174,9 @@ void VideoWriter::Frame(std::int64_t ms, const platform::Pixels& picture) {
 }
 
 void VideoWriter::Sound(std::int64_t startMs, std::int64_t at, const float* stereo, int frames) {
-    if (!started_) return;
-    const std::int64_t first = (firstMs_ - startMs) * kRate / 1000 + soundFrames_;  // the next one wanted
+    if (current_.empty()) return;
+    // The next sound frame wanted, counted from the mix's start.
+    const std::int64_t first = (clock_.StartMs() - startMs) * kRate / 1000 + soundFrames_;
     const std::int64_t skip = std::max<std::int64_t>(0, first - at);
     if (skip >= frames) return;
     const auto count = static_cast<std::size_t>(frames - skip);
@@ -188,9 +186,12 @@ void VideoWriter::Sound(std::int64_t startMs, std::int64_t at, const float* ster
 }
 
 std::string VideoWriter::Finish() {
-    if (!current_.empty()) Emit();
+    if (!current_.empty()) {
+        clock_.End();
+        Emit(1);
+    }
     // The sound as long as the pictures: the last frame's share may not be mixed yet.
-    const std::int64_t wanted = slots_ * kRate / kFps;
+    const std::int64_t wanted = clock_.Frames() * kRate / kFps;
     const std::vector<float> silence(kChannels * 1024, 0.0f);
     while (soundFrames_ < wanted) {
         const auto count = static_cast<std::size_t>(std::min<std::int64_t>(1024, wanted - soundFrames_));
@@ -203,7 +204,7 @@ std::string VideoWriter::Finish() {
     pipe_ = nullptr;
     const bool encoded = Succeeded(std::exchange(encoder_, -1));
     std::string problem;
-    if (slots_ == 0)
+    if (clock_.Frames() == 0)
         problem = "the run showed no frame";
     else if (!soundWritten || !pipeClosed || !encoded)
         problem = "ffmpeg could not encode the pictures";

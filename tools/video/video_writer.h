@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/png_codec.h"
+#include "tools/video/video_clock.h"
 
 namespace video {
 
@@ -36,10 +37,11 @@ public:
     // Ends the video (the last picture held one frame); empty, or why it failed.
     std::string Finish();
     // Frames of video written so far.
-    std::int64_t FramesWritten() const { return slots_; }
+    std::int64_t FramesWritten() const { return clock_.Frames(); }
 
 private:
-    void Emit();
+    // The picture on screen, `times` times.
+    void Emit(std::int64_t times);
     void Abandon();
 
     std::filesystem::path output_, scratch_;
@@ -48,10 +50,8 @@ private:
     std::FILE* pipe_ = nullptr;
     std::FILE* sound_ = nullptr;
     bool failed_ = false;
-    bool started_ = false;
-    std::int64_t firstMs_ = 0;            // when the first frame was shown
-    std::int64_t slots_ = 0;              // video frames written
-    std::vector<unsigned char> current_;  // the picture on screen, RGB
+    VideoClock clock_;
+    std::vector<unsigned char> current_;  // the picture on screen, RGB; empty before the first
     std::int64_t soundFrames_ = 0;        // sound frames written, from the first picture's time on
 };
 
