@@ -112,7 +112,7 @@ platform::InputScript RunInputScript(const runs::Run& run) {
 }
 
 bool PlayKeptGame(const runs::RunHeader& header, const std::function<void()>& beforePlay) {
-    StartUpForRun();
+    RunSteps(StartUpSteps(StartFor::KeptGame));
     if (PlayFingerprint() != header.fingerprint) return false;
     services::PlayerName = header.playerName;
     ApplyStartState(header.start);

@@ -2,6 +2,7 @@
 // Steps owned by other subsystems join the lists where their order puts them.
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include "assets/registry.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "platform/state_registry.h"
 #include "services/online/request_texts.h"
 #include "services/online/server_base.h"
 #include "services/online_table.h"
@@ -19,28 +21,15 @@
 #include "services/sound_startup.h"
 #include "shell/asset_check.h"
 #include "shell/front_end.h"
-#include "shell/front_end_state.h"
-#include "shell/level_music.h"
 #include "shell/name_editor.h"
 #include "shell/online_library.h"
-#include "world/game_progress.h"
 #include "world/junctions.h"
 #include "world/terrain.h"
-#include "world/view.h"
 
 namespace shell {
 namespace {
 
 constexpr int kAudioChannels = 100;
-
-// The process-wide values of every owner at their start values.
-void ResetGameState() {
-    services::ResetSettingsValues();
-    world::ResetGameProgress();
-    world::ResetView();
-    ResetFrontEndState();
-    ResetLevelMusic();
-}
 
 // Loads the pictures of the asset table in table order, from the entry at
 // `from` up to the next mask (or the end); returns where it stopped.
@@ -123,12 +112,12 @@ void AskForNameOnFirstRun() {
 }
 
 constexpr std::array kStartUp{
-    Step{"start values of the game state", ResetGameState},
+    Step{"start values of every owner", platform::ResetAllState},
     Step{"register the embedded assets", RegisterAssets},
     Step{"check the embedded assets", CheckEmbeddedAssets},
     Step{"empty sound list", services::CreateSoundList},
     Step{"window caption", SetCaption},
-    Step{"online request library", PrepareOnlineLibrary},
+    Step{.name = "online request library", .run = PrepareOnlineLibrary, .playerOnly = true},
     Step{"seed the generator", SeedFromClock},
     Step{"level picture", LoadLevelPicture},
     Step{"terrain masks and colour keys", world::LoadTerrain},
@@ -145,7 +134,7 @@ constexpr std::array kStartUp{
     // The object lists start empty with their owners; these two live for the whole run.
     Step{"junctions", world::LoadJunctions},
     Step{"path grid", actors::LoadPathGrid},
-    Step{"read the settings", services::LoadSettings},
+    Step{.name = "read the settings", .run = services::LoadSettings, .playerOnly = true},
     Step{"save the settings if the display goes", SaveSettingsWhenDisplayLost},
 };
 
@@ -159,20 +148,27 @@ constexpr std::array kShutDown{
 static_assert(kShutDown[0].name == "save settings");
 constexpr std::size_t kShutDownAfterFailure = 1;
 
-void Run(std::span<const Step> steps) {
-    for (const Step& step : steps) step.run();
-}
+// The start-up without the steps for the player only, worked out by the compiler.
+constexpr std::size_t kKeptGameSteps =
+    static_cast<std::size_t>(std::ranges::count(kStartUp, false, &Step::playerOnly));
+constexpr std::array<Step, kKeptGameSteps> kKeptGameStartUp = [] {
+    std::array<Step, kKeptGameSteps> steps{};
+    std::ranges::copy_if(kStartUp, steps.begin(), [](const Step& step) { return !step.playerOnly; });
+    return steps;
+}();
 
 }  // namespace
 
-std::span<const Step> StartUpSteps() { return kStartUp; }
+void RunSteps(std::span<const Step> steps) {
+    for (const Step& step : steps) step.run();
+}
+
+std::span<const Step> StartUpSteps(StartFor startFor) {
+    if (startFor == StartFor::KeptGame) return kKeptGameStartUp;
+    return kStartUp;
+}
 
 std::span<const Step> ShutDownSteps() { return kShutDown; }
-
-void StartUpForRun() {
-    for (const Step& step : kStartUp)
-        if (step.run != services::LoadSettings && step.run != PrepareOnlineLibrary) step.run();
-}
 
 std::span<const Step> ShutDownWithoutSaving() { return ShutDownSteps().subspan(kShutDownAfterFailure); }
 
@@ -180,17 +176,17 @@ std::string WindowCaption() { return "Snatchkin: The Yule Caper - v" + std::stri
 
 int RunProgram() {
     try {
-        Run(kStartUp);
+        RunSteps(kStartUp);
         AskForNameOnFirstRun();
         RunMainMenu();
     } catch (const platform::ProgramEnd&) {
         // EndProgram from anywhere ends the program as leaving the menu does.
     } catch (const platform::FatalError& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
-        Run(ShutDownWithoutSaving());
+        RunSteps(ShutDownWithoutSaving());
         return 1;
     }
-    Run(kShutDown);
+    RunSteps(kShutDown);
     return 0;
 }
 

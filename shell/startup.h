@@ -7,26 +7,33 @@
 
 namespace shell {
 
-// One named step of the start-up or the shut-down.
+// One named step of a sequence: the start-up, the shut-down, a frame of play.
 struct Step {
     std::string_view name;
-    void (*run)();
+    void (*run)() = nullptr;
+    // Reads the player's own files or reaches the score server: left out of
+    // the start-up a kept game is played again after.
+    bool playerOnly = false;
 };
 
-// Everything the main menu needs, in order: state, assets and their check,
-// pictures, terrain, the online table's placeholders, screen, sounds, the
-// settings file, and their save should the display go away. A step that
-// cannot succeed throws platform::FatalError.
-std::span<const Step> StartUpSteps();
+// Runs the steps in order. Every sequence of steps runs through here.
+void RunSteps(std::span<const Step> steps);
+
+// Whom a start-up is for. A kept game played again starts without reading
+// the settings file (the run gives what play needs of it) and without the
+// online library's server (a proof must never talk to one; the library then
+// fails its commands at once).
+enum class StartFor { Player, KeptGame };
+
+// Everything the main menu needs, in order: every registered owner at its
+// start values, assets and their check, pictures, terrain, the online
+// table's placeholders, screen, sounds, the settings file, and their save
+// should the display go away. A step that cannot succeed throws
+// platform::FatalError.
+std::span<const Step> StartUpSteps(StartFor startFor = StartFor::Player);
 
 // After the main menu: save the settings, stop the sounds, close the window.
 std::span<const Step> ShutDownSteps();
-
-// The start-up a kept game is played again after: every step but reading
-// the settings file (the run gives what play needs of it) and the online
-// library's server (a proof must never talk to one; the library then fails
-// its commands at once).
-void StartUpForRun();
 
 // The window caption: "Snatchkin: The Yule Caper - v" and the game version.
 std::string WindowCaption();

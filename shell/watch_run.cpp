@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 namespace runs = services::runs;
 using Watching = platform::ViewerBackend::Watching;
 
-
 int Refuse(const fs::path& file, const std::string& reason) {
     std::cerr << "snatchkin: cannot watch " << file.string() << ": " << reason << "\n";
     return 1;
@@ -54,7 +53,7 @@ bool PlaysOnTheSameGround(const runs::Digest& fingerprint) {
     HeadlessRun check;
     check.draw = false;
     check.program = [&] {
-        StartUpForRun();
+        RunSteps(StartUpSteps(StartFor::KeptGame));
         same = PlayFingerprint() == fingerprint;
     };
     RunHeadless(check);
@@ -121,7 +120,7 @@ int WatchRun(const fs::path& file, int frame) {
         std::cerr << failure.what() << "\n";
         status = 1;
     }
-    for (const Step& step : ShutDownWithoutSaving()) step.run();
+    RunSteps(ShutDownWithoutSaving());
     return status;
 }
 

@@ -20,14 +20,14 @@ shell::HeadlessResult RunScreen(const ScreenRun& run) {
     headless.seed = run.seed;
     headless.workDir = run.workDir;
     headless.program = [&run] {
-        for (const shell::Step& step : shell::StartUpSteps()) step.run();
+        shell::RunSteps(shell::StartUpSteps());
         if (run.setup) run.setup();
         if (run.screen) {
             run.screen();
         } else {
             shell::RunMainMenu();
         }
-        for (const shell::Step& step : shell::ShutDownSteps()) step.run();
+        shell::RunSteps(shell::ShutDownSteps());
     };
     return shell::RunHeadless(headless);
 }

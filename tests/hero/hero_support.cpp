@@ -83,7 +83,7 @@ shell::HeadlessResult RunHeroPlay(const HeroPlay& play) {
     run.captures = play.captures;
     run.captureDir = play.captureDir;
     run.program = [&play] {
-        for (const shell::Step& step : shell::StartUpSteps()) step.run();
+        shell::RunSteps(shell::StartUpSteps());
         if (play.prepare) play.prepare();
         for (;;) {
             platform::ClearScreen();

@@ -42,7 +42,7 @@ platform::Pixels ExpectedLine(const std::string& score) {
     run.captures = {0};
     run.frameLimit = 1;
     run.program = [&] {
-        for (const shell::Step& step : shell::StartUpSteps()) step.run();
+        shell::RunSteps(shell::StartUpSteps());
         platform::ClearScreen();
         platform::DrawFrame(assets::kLevelPicture, 0, 0, 0);
         platform::DrawFontText("Score: " + score, 0, 0.25, 16);

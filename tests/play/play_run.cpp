@@ -24,14 +24,14 @@ shell::HeadlessResult RunPlay(const PlayRun& run) {
     headless.draw = run.draw;
     headless.workDir = run.workDir;
     headless.program = [&run] {
-        for (const shell::Step& step : shell::StartUpSteps()) step.run();
+        shell::RunSteps(shell::StartUpSteps());
         if (run.setup) run.setup();
         if (run.fromMenu) {
             shell::RunMainMenu();
         } else {
             shell::PlayGameThenHighscores();
         }
-        for (const shell::Step& step : shell::ShutDownSteps()) step.run();
+        shell::RunSteps(shell::ShutDownSteps());
     };
     return shell::RunHeadless(headless);
 }

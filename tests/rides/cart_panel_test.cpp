@@ -27,7 +27,7 @@ using rides_test::Started;
 using End = shell::HeadlessResult::End;
 
 void StartUp() {
-    for (const shell::Step& step : shell::StartUpSteps()) step.run();
+    shell::RunSteps(shell::StartUpSteps());
     services::SoundOn = 1;
     world::LoadCarts();
     world::FirstCartInfo = 1;

@@ -144,7 +144,7 @@ TEST(CartRideScenario, EachNewGameShowsThePanelAtItsFirstBoardingOnly) {
     run.script = "idle tap Space\nidle tap Space\n";
     run.frameLimit = 60;
     run.program = [&] {
-        for (const shell::Step& step : shell::StartUpSteps()) step.run();
+        shell::RunSteps(shell::StartUpSteps());
         for (games = 1; games <= 2; ++games) {
             boardingsThisGame = 0;
             lastInCart = 0;

@@ -24,7 +24,7 @@ namespace {
 
 // The furniture as a level set-up builds it, the hero riding the given cart.
 void Furnish(int half, int riddenCart) {
-    for (const shell::Step& step : shell::StartUpSteps()) step.run();
+    shell::RunSteps(shell::StartUpSteps());
     world::LoadCarts();
     world::LoadLamps();
     world::LoadLifts();

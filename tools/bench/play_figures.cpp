@@ -72,7 +72,7 @@ void PlayHeadless(int frameLimit, const std::function<void(int)>& everyFrame, bo
         everyFrame(frame);
     };
     run.program = [] {
-        for (const shell::Step& step : shell::StartUpSteps()) step.run();
+        shell::RunSteps(shell::StartUpSteps());
         services::CreateAudioSystem(kVoices, services::audio::Backend::Device);
         shell::PlayGame();
     };

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "platform/state_registry.h"
 #include "shell/startup.h"
 #include "world/level_tables.h"
 
@@ -17,10 +16,7 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void StartUp() {
-    platform::ResetAllState();
-    for (const shell::Step& step : shell::StartUpSteps()) step.run();
-}
+void StartUp() { shell::RunSteps(shell::StartUpSteps()); }
 
 std::vector<PathSearch> JunctionSearches() {
     std::vector<PathSearch> searches;

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "actors/hero_state.h"
 #include "actors/items.h"
@@ -190,9 +190,8 @@ void Player::Checkpoint(int frame) {
     nextCheckpoint_ = frame + kCheckpointEvery;
     planner_.Prepare();
     if (frame > search_->Furthest())
-        Say("frame " + std::to_string(frame) + ": furthest yet, " +
-            std::to_string(planner_.ErrandsLeft()) + " errands left, " +
-            std::to_string(world::Lives) + " lives");
+        Say("frame " + std::to_string(frame) + ": furthest yet, " + std::to_string(planner_.ErrandsLeft()) +
+            " errands left, " + std::to_string(world::Lives) + " lives");
     bool canSwap = planner_.CurrentErrand() == Errand::FetchPresent;
     std::vector<Way> ways;
     for (const Way& way : kWays)
@@ -407,7 +406,8 @@ Stage ResumedStage(const std::string& script, const BotOptions& options) {
     std::string line, played;
     std::getline(in, line);
     std::getline(in, played);
-    if (!line.starts_with(head)) throw std::runtime_error("not a game of seed " + std::to_string(options.seed));
+    if (!line.starts_with(head))
+        throw std::runtime_error("not a game of seed " + std::to_string(options.seed));
     std::string front;
     for (int i = 0; i < 5 && std::getline(in, line);) front += line + "\n", ++i;
     if (front != kFrontEnd) throw std::runtime_error("not a game the bot began");
@@ -416,7 +416,8 @@ Stage ResumedStage(const std::string& script, const BotOptions& options) {
     std::size_t kept = 0;
     while (std::getline(in, line)) {
         int level = 0, at = 0;
-        if (options.resumeAt >= 0 && std::sscanf(line.c_str(), "at %d", &at) == 1 && at > options.resumeAt) break;
+        if (options.resumeAt >= 0 && std::sscanf(line.c_str(), "at %d", &at) == 1 && at > options.resumeAt)
+            break;
         lines.push_back(line);
         if (std::sscanf(line.c_str(), "# level %d done", &level) == 1) {
             stage.level = level;
@@ -484,7 +485,7 @@ HeroMaps BuildMaps() {
     shell::HeadlessRun run;
     run.draw = false;
     run.program = [&] {
-        for (const shell::Step& step : shell::StartUpSteps()) step.run();
+        shell::RunSteps(shell::StartUpSteps());
         maps = ExploreMaps();
     };
     shell::RunHeadless(run);
