@@ -1,8 +1,11 @@
 // snatchkin-headless: runs the game without a window on a virtual clock with
 // scripted input, writes chosen frames as PNG and the state dump at the end.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +26,7 @@
 #include "services/sound_state.h"
 #include "shell/headless_run.h"
 #include "shell/run_replay.h"
+#include "tools/video/progress.h"
 #include "tools/video/video_writer.h"
 
 namespace {
@@ -45,6 +49,7 @@ constexpr const char* kUsage =
     "  --video FILE      also write the run as a 60 fps video with its sound (MP4,\n"
     "                    H.264 and AAC, through the ffmpeg program)\n"
     "  --video-scale N   the video's picture at 1 or 2 times the game's size (1)\n"
+    "  --quiet           no progress line while the video is made\n"
     "  -h, --help        this text\n";
 
 // A refusal is one line on standard error; the exit status says a bad option
@@ -108,6 +113,8 @@ struct Options {
     shell::HeadlessRun run;
     std::string scriptPath, dumpPath, captureList, videoPath, replayPath;
     bool framesGiven = false;
+    std::int64_t claimedFrames = -1;  // the frames a kept game says it was played in
+    bool quiet = false;
     int videoScale = 1;
 };
 
@@ -177,6 +184,7 @@ std::string CheckFiles(Options& options) {
         const std::int64_t end = kept.result          ? kept.result->frames
                                  : kept.input.empty() ? 0
                                                       : kept.input.back().frame;
+        options.claimedFrames = end;
         if (!options.framesGiven)
             run.frameLimit = static_cast<int>(std::min<std::int64_t>(end + 60, 1 << 30));
     }
@@ -191,9 +199,9 @@ std::string CheckFiles(Options& options) {
 
 // Every frame shown goes to the video, and the mix up to its time: the game
 // mixes only as far as its latest sound call, and the video needs it all.
-// A line on standard error for every ten seconds of video.
-void FilmRun(shell::HeadlessRun& run, video::VideoWriter& writer) {
-    run.onPicture = [&writer, tapped = false](int, std::int64_t ms, const platform::Pixels& picture) mutable {
+void FilmRun(shell::HeadlessRun& run, video::VideoWriter& writer, video::Progress* progress) {
+    run.onPicture = [&writer, progress, tapped = false](int frame, std::int64_t ms,
+                                                        const platform::Pixels& picture) mutable {
         writer.Frame(ms, picture);
         auto& audio = services::AudioSystem;
         if (audio && !std::exchange(tapped, true))
@@ -201,9 +209,7 @@ void FilmRun(shell::HeadlessRun& run, video::VideoWriter& writer) {
                 writer.Sound(*audio->ClockStartMs(), at, stereo, frames);
             });
         if (audio) audio->FollowClock(ms);
-        constexpr int kReportEvery = 600;
-        if (writer.FramesWritten() % kReportEvery == 0 && writer.FramesWritten() > 0)
-            std::cerr << "snatchkin-headless: video at " << writer.FramesWritten() / 60 << " s\n";
+        if (progress) progress->Done(frame + 1);
     };
 }
 
@@ -220,6 +226,10 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
+        if (option == "--quiet") {
+            options.quiet = true;
+            continue;
+        }
         if (option == "--no-draw" || option == "--no-sound") {
             (option == "--no-draw" ? run.draw : run.sound) = false;
             continue;
@@ -233,7 +243,8 @@ int main(int argc, char** argv) {
         return RefuseUsage("bad value for --capture: " + options.captureList);
     if (!run.draw && (!run.captures.empty() || !options.videoPath.empty()))
         return RefuseUsage("--capture and --video need drawing: leave out --no-draw");
-    if (!run.sound && !options.videoPath.empty()) return RefuseUsage("--video needs the sound: leave out --no-sound");
+    if (!run.sound && !options.videoPath.empty())
+        return RefuseUsage("--video needs the sound: leave out --no-sound");
     // Everything that can be refused is refused before the run, not after it.
     if (std::string refusal = CheckFiles(options); !refusal.empty()) return Refuse(refusal);
     FileHandle dump(options.dumpPath.empty() ? nullptr : std::fopen(options.dumpPath.c_str(), "wb"));
@@ -248,9 +259,21 @@ int main(int argc, char** argv) {
     } catch (const std::runtime_error& e) {
         return Refuse(std::string("cannot make the video: ") + e.what(), 1);
     }
-    if (writer) FilmRun(run, *writer);
+    // The run's frames done, of as many as a kept game claims, or the frame limit.
+    std::optional<video::Progress> progress;
+    const std::int64_t total = options.claimedFrames >= 0
+                                   ? std::min<std::int64_t>(options.claimedFrames, run.frameLimit)
+                                   : run.frameLimit;
+    if (writer && !options.quiet)
+        progress.emplace(
+            std::cerr, isatty(STDERR_FILENO) == 1, "snatchkin-headless: video", total,
+            [start = std::chrono::steady_clock::now()] {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            });
+    if (writer) FilmRun(run, *writer, progress ? &*progress : nullptr);
 
     shell::HeadlessResult result = shell::RunHeadless(run);
+    if (progress) progress->Finish(result.frames);
     std::cerr << "snatchkin-headless: " << result.message << " (" << FramesText(result.frames) << " shown)\n";
     if (writer) {
         if (std::string problem = writer->Finish(); !problem.empty())

@@ -1,6 +1,7 @@
 // snatchkin-headless --video: the file ffprobe finds is as long as the run,
 // 60 frames a second at the size asked for, its sound is not silent, and its
-// pictures are the run's frames (lossy compression aside).
+// pictures are the run's frames (lossy compression aside); the progress it
+// reports on the way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,12 +13,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/png_codec.h"
 #include "tests/read_file.h"
+#include "tests/runs/short_game.h"
 #include "tests/temp_path.h"
 
 namespace {
@@ -177,6 +180,40 @@ TEST_F(Video, DoubleSizeMakesEveryPixelASquareOfFour) {
                 for (int x = 0; x < 1024; ++x) corner.append(big, 3 * ((2 * y + dy) * 2048u + 2 * x + dx), 3);
             EXPECT_LT(MeanDifference(corner, shown), 3.0) << "corner " << dx << "," << dy;
         }
+}
+
+// Standard error a log, not a terminal: a line at each tenth of a short
+// kept game, each once, the last at 100 % of the frames shown; --quiet: none.
+TEST_F(Video, ProgressComesOnceAtEachTenthAndEndsAt100) {
+    const fs::path run = dir / "short.skrun";
+    ASSERT_EQ(testing_support::KeepShortGame(run.string()), 0);
+    for (const char* quiet : {"", " --quiet"}) {
+        const std::string command = std::string(SNATCHKIN_HEADLESS) + " --replay " + run.string() +
+                                    " --video " + (dir / "short.mp4").string() + " --dump /dev/null" + quiet +
+                                    " 2>" + (dir / "err.txt").string();
+        ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir / "err.txt");
+        const std::string err = ReadFile(dir / "err.txt");
+        std::smatch shown;
+        ASSERT_TRUE(std::regex_search(err, shown, std::regex(R"(\((\d+) frames shown\))"))) << err;
+        const std::regex progressLine(R"(snatchkin-headless: video (\d+) of (\d+) frames \((\d+) %\), )"
+                                      R"(\d+:\d\d elapsed, \d+:\d\d left)");
+        std::vector<std::vector<std::string>> lines;  // the frames done, the total, the per cent
+        std::istringstream text(err);
+        for (std::string line; std::getline(text, line);) {
+            if (!line.starts_with("snatchkin-headless: video ")) continue;
+            std::smatch parts;
+            ASSERT_TRUE(std::regex_match(line, parts, progressLine)) << line;
+            lines.push_back({parts[1], parts[2], parts[3]});
+        }
+        if (*quiet) {
+            EXPECT_TRUE(lines.empty()) << err;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 10u) << "a line at each tenth:\n" << err;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_GT(std::stoi(lines[i][2]), std::stoi(lines[i - 1][2])) << "each tenth once:\n" << err;
+        EXPECT_EQ(lines.back(), (std::vector<std::string>{shown[1], shown[1], "100"})) << err;
+    }
 }
 
 }  // namespace
