@@ -137,6 +137,24 @@ inline constexpr std::array kAssetNames{
     kInGameMusic4,
 };
 
+// The row of a name in the asset table (and kAssetNames), or -1.
+constexpr int RowOf(std::string_view name) {
+    for (std::size_t i = 0; i < kAssetNames.size(); ++i)
+        if (kAssetNames[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+// An asset named by its constant, as its row, worked out when compiled: the
+// layer draws and tests collisions by it without looking a name up, and a
+// name that is no asset's does not compile.
+struct Asset {
+    consteval Asset(std::string_view name) : row(RowOf(name)) {
+        if (row < 0) throw "not the name of an asset";
+    }
+    std::string_view Name() const { return kAssetNames[static_cast<std::size_t>(row)]; }
+    int row;
+};
+
 // The short name the sound manager plays a sound by: "snd\\DeadSND.ogg" gives
 // "DeadSND".
 constexpr std::string_view PlayName(std::string_view name) {

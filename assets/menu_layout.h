@@ -16,10 +16,10 @@ struct Box {
 };
 
 struct MenuButton {
-    std::string_view label;    // the lettering on the face
-    Box pointerBox;            // the pointer selects the button over this box
-    Box face;                  // the button's face on screen; the backdrop shows it unlit
-    std::string_view picture;  // the highlight, drawn over the unlit face
+    std::string_view label;  // the lettering on the face
+    Box pointerBox;          // the pointer selects the button over this box
+    Box face;                // the button's face on screen; the backdrop shows it unlit
+    Asset picture;           // the highlight, drawn over the unlit face
     int frame;
     int x, y;  // where the highlight is drawn
 };

@@ -10,20 +10,21 @@
 namespace platform {
 namespace {
 
-std::map<std::string, Pixels, std::less<>>& Kept() {
-    static std::map<std::string, Pixels, std::less<>> kept;
+std::map<std::string, Picture, std::less<>>& Kept() {
+    static std::map<std::string, Picture, std::less<>> kept;
     return kept;
 }
 
-const StateRegistration kRegistration("platform/decoded_pictures", [] { RegisterReset([] { Kept().clear(); }); });
+const StateRegistration kRegistration("platform/decoded_pictures",
+                                      [] { RegisterReset([] { Kept().clear(); }); });
 
 }  // namespace
 
-void KeepDecodedPicture(std::string_view assetName, Pixels pixels) {
-    Kept().insert_or_assign(std::string(assetName), std::move(pixels));
+void KeepDecodedPicture(std::string_view assetName, Picture picture) {
+    Kept().insert_or_assign(std::string(assetName), std::move(picture));
 }
 
-bool DecodeAssetPicture(std::string_view assetName, Pixels& out) {
+bool DecodeAssetPicture(std::string_view assetName, Picture& out) {
     auto& kept = Kept();
     if (auto found = kept.find(assetName); found != kept.end()) {
         out = std::move(found->second);
@@ -31,7 +32,7 @@ bool DecodeAssetPicture(std::string_view assetName, Pixels& out) {
         return true;
     }
     auto bytes = assets::Lookup(assetName);
-    return bytes && DecodePng(*bytes, out);
+    return bytes && DecodePicture(*bytes, out);
 }
 
 }  // namespace platform

@@ -5,15 +5,15 @@
 
 #include <string_view>
 
-#include "platform/png_codec.h"
+#include "platform/picture.h"
 
 namespace platform {
 
-void KeepDecodedPicture(std::string_view assetName, Pixels pixels);
+void KeepDecodedPicture(std::string_view assetName, Picture picture);
 
-// The registered picture's pixels: the ones kept for it (handed over, so
-// kept only until this first use) or its bytes decoded now. False when it
-// is not registered or does not decode.
-bool DecodeAssetPicture(std::string_view assetName, Pixels& out);
+// The registered picture: the one kept for it (handed over, so kept only
+// until this first use) or its bytes decoded now. False when it is not
+// registered or does not decode.
+bool DecodeAssetPicture(std::string_view assetName, Picture& out);
 
 }  // namespace platform

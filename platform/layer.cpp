@@ -30,10 +30,11 @@ struct Layer {
     void (*fullScreenSwitched)(bool) = nullptr;
 };
 
-Layer& TheLayer() {
-    static Layer layer;
-    return layer;
-}
+// Initialised before anything runs, so that asking for it costs no guard:
+// every drawing call and input query does.
+constinit Layer theLayer;
+
+Layer& TheLayer() { return theLayer; }
 
 const StateRegistration kRegistration("platform/layer", [] {
     RegisterReset([] {
@@ -81,13 +82,13 @@ struct Cutting {
 };
 
 std::optional<LoadedImage> Decoded(const std::string& assetName, Cutting cut) {
-    Pixels pixels;
-    if (!DecodeAssetPicture(assetName, pixels)) return std::nullopt;
+    Picture picture;
+    if (!DecodeAssetPicture(assetName, picture)) return std::nullopt;
     if (cut.whole) {
-        cut.cellWidth = pixels.width;
-        cut.cellHeight = pixels.height;
+        cut.cellWidth = picture.width;
+        cut.cellHeight = picture.height;
     }
-    return MakeImage(assetName, std::move(pixels), cut.cellWidth, cut.cellHeight, cut.firstFrame,
+    return MakeImage(assetName, std::move(picture), cut.cellWidth, cut.cellHeight, cut.firstFrame,
                      cut.frameCount);
 }
 
@@ -189,8 +190,8 @@ void DrawFrame(Image image, double x, double y, int frame) {
         layer.painter->Draw(*loaded, frame, Pixel(x), Pixel(y), layer.draw);
 }
 
-void DrawFrame(std::string_view assetName, double x, double y, int frame) {
-    if (TheLayer().painter) DrawFrame(FindImage(assetName), x, y, frame);  // else nothing to draw on
+void DrawFrame(assets::Asset asset, double x, double y, int frame) {
+    DrawFrame(Image{asset.row}, x, y, frame);
 }
 
 bool FramesCollide(Image a, double xa, double ya, int frameA, Image b, double xb, double yb, int frameB) {
@@ -200,20 +201,9 @@ bool FramesCollide(Image a, double xa, double ya, int frameA, Image b, double xb
     return ia && ib && FramesOverlap(*ia, Pixel(xa), Pixel(ya), frameA, *ib, Pixel(xb), Pixel(yb), frameB);
 }
 
-std::string CollisionShape(Image image) {
-    const LoadedImage* loaded = TheLayer().images.Get(image.id);
-    if (!loaded) return "";
-    std::string shape;
-    for (int value : {loaded->pixels.width, loaded->pixels.height, loaded->cellWidth, loaded->cellHeight,
-                      loaded->firstFrame, loaded->frameCount})
-        shape += std::to_string(value) + ",";
-    for (bool opaque : loaded->opaque) shape += opaque ? '1' : '0';
-    return shape;
-}
-
-bool FramesCollide(std::string_view a, double xa, double ya, int frameA, std::string_view b, double xb,
-                   double yb, int frameB) {
-    return FramesCollide(FindImage(a), xa, ya, frameA, FindImage(b), xb, yb, frameB);
+bool FramesCollide(assets::Asset a, double xa, double ya, int frameA, assets::Asset b, double xb, double yb,
+                   int frameB) {
+    return FramesCollide(Image{a.row}, xa, ya, frameA, Image{b.row}, xb, yb, frameB);
 }
 
 // --- Draw state ---------------------------------------------------------------

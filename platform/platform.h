@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/asset_names.h"
 #include "platform/files.h"
 #include "platform/input_state.h"
 #include "platform/mask.h"
@@ -45,9 +46,10 @@ void ShowFrame();
 
 // --- Images -------------------------------------------------------------------
 
-// A loaded image: a registered picture cut into frames. Images are also found
-// by their asset name, so game code may draw by name as its algorithms read:
-// DrawFrame("gfx\\menugeneric.png", 0, 0, 0).
+// A loaded image: a registered picture cut into frames. Game code draws the
+// pictures of the asset table by their constants as its algorithms read,
+// DrawFrame(assets::kMenuGenericPicture, 0, 0, 0): the constant is the
+// image's id, worked out when compiled (assets::Asset).
 struct Image {
     int id = -1;
     bool Valid() const { return id >= 0; }
@@ -61,24 +63,20 @@ Image LoadFrames(std::string_view assetName, int cellWidth, int cellHeight, int 
 // One frame: the whole picture.
 Image LoadPicture(std::string_view assetName);
 
-// The image loaded under the name, or an invalid image.
+// The image loaded under the name, or an invalid image (for names outside
+// the asset table; an asset's constant needs no finding).
 Image FindImage(std::string_view assetName);
 
 // Draws the frame with its top-left corner at (x, y), tinted, faded and blended
 // by the draw state. An invalid image or a frame it does not have draws nothing.
 void DrawFrame(Image image, double x, double y, int frame);
-void DrawFrame(std::string_view assetName, double x, double y, int frame);
+void DrawFrame(assets::Asset asset, double x, double y, int frame);
 
 // True when some surface pixel is covered by an opaque pixel of both frames
 // placed with their top-left corners at the given points.
 bool FramesCollide(Image a, double xa, double ya, int frameA, Image b, double xb, double yb, int frameB);
-bool FramesCollide(std::string_view a, double xa, double ya, int frameA, std::string_view b, double xb,
-                   double yb, int frameB);
-
-// What decides the image's collisions, as text: its size, its cells and
-// one character per picture pixel, '1' opaque, '0' see-through. Empty for
-// an invalid image.
-std::string CollisionShape(Image image);
+bool FramesCollide(assets::Asset a, double xa, double ya, int frameA, assets::Asset b, double xb, double yb,
+                   int frameB);
 
 // --- Draw state ---------------------------------------------------------------
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/picture.h"
+
 namespace platform {
 
 bool DecodePng(std::span<const std::uint8_t> png, Pixels& out) {
@@ -21,6 +23,34 @@ bool DecodePng(std::span<const std::uint8_t> png, Pixels& out) {
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
     out.argb = std::move(pixels);
+    return true;
+}
+
+bool DecodePicture(std::span<const std::uint8_t> bytes, Picture& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    if ((image.format & PNG_FORMAT_FLAG_COLORMAP) == 0) {
+        png_image_free(&image);
+        Pixels pixels;
+        if (!DecodePng(bytes, pixels)) return false;
+        out = {pixels.width, pixels.height, {}, {}, std::move(pixels.argb)};
+        return true;
+    }
+    // The file's own palette: byte order B, G, R, A is 0xAARRGGBB on little-endian.
+    image.format = PNG_FORMAT_BGRA_COLORMAP;
+    std::vector<std::uint32_t> palette(256);
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, indices.data(), 0, palette.data())) {
+        png_image_free(&image);
+        return false;
+    }
+    palette.resize(image.colormap_entries);
+    out = {static_cast<int>(image.width),
+           static_cast<int>(image.height),
+           std::move(palette),
+           std::move(indices),
+           {}};
     return true;
 }
 
@@ -52,7 +82,8 @@ bool PaletteOf(const Pixels& pixels, std::vector<std::uint32_t>& colours) {
     return true;
 }
 
-bool WriteToMemory(png_image& image, const void* buffer, const void* colourMap, std::vector<std::uint8_t>& png) {
+bool WriteToMemory(png_image& image, const void* buffer, const void* colourMap,
+                   std::vector<std::uint8_t>& png) {
     png_alloc_size_t size = 0;
     if (!png_image_write_get_memory_size(image, size, 0, buffer, 0, colourMap)) return false;
     png.resize(size);

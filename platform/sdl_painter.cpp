@@ -21,11 +21,13 @@ private:
 // The image's texture on the renderer, made on first use; nullptr for an image without pixels.
 SDL_Texture* TextureOf(const LoadedImage& image, SDL_Renderer* renderer) {
     if (image.texture) return static_cast<const SdlTexture&>(*image.texture).Get();
-    if (image.pixels.width == 0) return nullptr;
+    if (image.picture.width == 0) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             image.pixels.width, image.pixels.height);
+                                             image.picture.width, image.picture.height);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.pixels.argb.data(), image.pixels.width * 4);
+    // The picture keeps its palette form; the texture takes the pixels expanded once.
+    const Pixels pixels = Expanded(image.picture);
+    SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     image.texture = std::make_unique<SdlTexture>(texture);
     return texture;

@@ -5,6 +5,7 @@
 #include "assets/asset_table.h"
 #include "assets/registry.h"
 #include "platform/decoded_pictures.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "platform/png_codec.h"
 #include "services/audio/sound_data.h"
@@ -18,10 +19,10 @@ std::string Fault(std::string_view name, std::string_view what) {
 
 std::optional<std::string> PictureFault(std::string_view name, assets::Bytes bytes,
                                         const assets::AssetInfo& info, PictureCheck check) {
-    platform::Pixels pixels;
+    platform::Picture pixels;
     const bool read = check == PictureCheck::Header
                           ? platform::ReadPngSize(bytes, pixels.width, pixels.height)
-                          : platform::DecodePng(bytes, pixels);
+                          : platform::DecodePicture(bytes, pixels);
     if (!read) return Fault(name, "does not decode");
     if (pixels.width != info.width || pixels.height != info.height)
         return Fault(name, "does not decode to " + std::to_string(info.width) + " by " +

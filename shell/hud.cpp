@@ -23,6 +23,7 @@ std::string ScoreText(int score) {
 }
 
 void DrawLevelAndHud() {
+    if (!platform::Draws()) return;  // nothing here is play: not even the texts are made
     // The level picture has no see-through pixel: copied without blending it
     // gives the same pixels for a fraction of the cost of a blended copy.
     platform::SelectBlend(platform::BlendMode::Solid);

@@ -24,7 +24,7 @@ constexpr int kTextAdvance = 16;
 
 }  // namespace
 
-void DrawBackdrop(std::string_view picture) { platform::DrawFrame(picture, 0, 0, 0); }
+void DrawBackdrop(assets::Asset picture) { platform::DrawFrame(picture, 0, 0, 0); }
 
 void DrawMenuBackground(bool withHeader) {
     DrawBackdrop(assets::kMenuGenericPicture);

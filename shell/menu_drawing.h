@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "assets/asset_names.h"
 #include "shell/menu_tables.h"
 #include "shell/text_blocks.h"
 
@@ -14,7 +15,7 @@ namespace shell {
 // it has no see-through pixel, so the layer copies it whole without
 // blending. The pixels of a clear and a blended copy at a fraction of their
 // cost, which is most of what an idle menu costs.
-void DrawBackdrop(std::string_view picture);
+void DrawBackdrop(assets::Asset picture);
 
 // The dark backdrop; withHeader adds the REDEFINE KEYS heading.
 void DrawMenuBackground(bool withHeader);

@@ -1,4 +1,5 @@
-// The state a kept game starts from and ends in, and the fingerprint of play.
+// The state a kept game starts from and ends in (the fingerprint of play is
+// written when the game is built: play_fingerprint.h).
 #include "shell/run_state.h"
 
 #include <algorithm>
@@ -7,15 +8,12 @@
 #include <vector>
 
 #include "actors/hero_state.h"
-#include "assets/asset_names.h"
 #include "platform/platform.h"
 #include "services/key_scan.h"
 #include "services/online/sha256.h"
 #include "services/settings_values.h"
 #include "shell/level_music.h"
 #include "world/game_progress.h"
-#include "world/level_tables.h"
-#include "world/terrain_state.h"
 
 namespace shell {
 namespace {
@@ -59,38 +57,6 @@ bool Played(std::string_view line) {
                         [&](std::string_view prefix) { return line.starts_with(prefix); });
 }
 
-void AddTable(services::online::Sha256& hash, std::string_view name, std::span<const int> table) {
-    std::string text(name);
-    for (int value : table) text += "," + std::to_string(value);
-    hash.Add(text + "\n");
-}
-
-void AddMask(services::online::Sha256& hash, const platform::Mask& mask) {
-    hash.Add(std::to_string(mask.width) + "x" + std::to_string(mask.height) + "\n");
-    for (std::uint32_t pixel : mask.argb)
-        hash.Add(std::string{static_cast<char>(pixel), static_cast<char>(pixel >> 8),
-                             static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 24)});
-}
-
-runs::Digest ComputeFingerprint() {
-    services::online::Sha256 hash;
-    AddTable(hash, "ladders", world::LadderTable);
-    for (int layout = 1; layout <= 4; ++layout) AddTable(hash, "items", world::ItemLayoutTable(layout));
-    AddTable(hash, "barrow", world::BarrowStartX);
-    AddTable(hash, "spawns", world::ElfSpawnTable);
-    AddTable(hash, "junctions", world::JunctionTable);
-    AddTable(hash, "carts", world::CartTable);
-    AddTable(hash, "lamps", world::LampTable);
-    AddTable(hash, "lifts", world::LiftTable);
-    AddTable(hash, "grid", world::PathGrid);
-    for (const platform::Mask* mask : {&world::GroundMask, &world::WalkMask, &world::EnemyMask})
-        AddMask(hash, *mask);
-    for (std::string_view sheet :
-         {assets::kHeroSheet, assets::kItemsSheet, assets::kElfSheet, assets::kMinecartSheet})
-        hash.Add(std::string(sheet) + ":" + platform::CollisionShape(platform::FindImage(sheet)) + "\n");
-    return hash.Finish();
-}
-
 }  // namespace
 
 runs::StartState CurrentStartState() {
@@ -110,11 +76,6 @@ void ApplyStartState(const runs::StartState& start) {
     for (const StartVariable& v : kStartVariables) *v.variable = static_cast<int>(start.*v.value);
     if (services::MusicOn == 1) StartLevelMusic();
     platform::RestoreInput({start.keysHeld, start.keysDown, start.keyHits, start.closeRequested != 0});
-}
-
-const runs::Digest& PlayFingerprint() {
-    static const runs::Digest fingerprint = ComputeFingerprint();
-    return fingerprint;
 }
 
 runs::Digest EndStateHash(std::string_view dump) {
@@ -142,10 +103,10 @@ runs::RunResult CurrentResult(std::int64_t frames, std::string_view dump, bool c
     result.level = world::Level;
     result.lives = world::Lives;
     result.frames = frames;
-    result.end = cutOffBySignal                              ? runs::EndReason::Signal
+    result.end = cutOffBySignal                           ? runs::EndReason::Signal
                  : world::GameState == world::kQuitToMenu ? runs::EndReason::Quit
-                 : world::GameState >= world::kGameOver ? runs::EndReason::GameOver
-                                                        : runs::EndReason::WindowClosed;
+                 : world::GameState >= world::kGameOver   ? runs::EndReason::GameOver
+                                                          : runs::EndReason::WindowClosed;
     result.endHash = EndStateHash(dump);
     return result;
 }

@@ -19,8 +19,9 @@ services::runs::StartState CurrentStartState();
 void ApplyStartState(const services::runs::StartState& start);
 
 // A hash of the tables, the masks and the collision pictures this build
-// plays on (loaded by the start-up): a build with other art or masks plays
-// differently. Computed once.
+// plays on: a build with other art or masks plays differently. Worked out
+// when the game was built (shell/play_fingerprint.h), so nothing hashes them
+// as the game starts.
 const services::runs::Digest& PlayFingerprint();
 
 // A hash of the state play decided, from the state dump: its lines sorted
@@ -30,6 +31,7 @@ services::runs::Digest EndStateHash(std::string_view dump);
 
 // The result of the game that has just ended; one cut off by a stop signal
 // in play says so.
-services::runs::RunResult CurrentResult(std::int64_t frames, std::string_view dump, bool cutOffBySignal = false);
+services::runs::RunResult CurrentResult(std::int64_t frames, std::string_view dump,
+                                        bool cutOffBySignal = false);
 
 }  // namespace shell

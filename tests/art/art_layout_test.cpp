@@ -176,10 +176,10 @@ TEST(ArtLayout, MainMenuHighlightsCoverTheBackdropsOwnButtons) {
     };
     std::vector<Highlight> highlights;
     for (const assets::MenuButton& b : assets::kMainMenuButtons)
-        highlights.push_back({{b.picture.data(), b.frame, b.x, b.y}, b.face, true});
+        highlights.push_back({{b.picture.Name().data(), b.frame, b.x, b.y}, b.face, true});
     const assets::MenuButton& menu = assets::kMenuButton;
     for (int frame : {assets::kMenuButtonUnlitFrame, menu.frame})
-        highlights.push_back({{menu.picture.data(), frame, menu.x, menu.y}, menu.face, false});
+        highlights.push_back({{menu.picture.Name().data(), frame, menu.x, menu.y}, menu.face, false});
     for (const Highlight& h : highlights) {
         Frame lit = FrameOf(h.at.name, h.at.frame);
         // The ring: ink pixels on the face's outer edge, reached from outside
@@ -222,7 +222,7 @@ TEST(ArtLayout, MainMenuHighlightsStayInsideTheBoardsFrame) {
                   std::end(kIron))
             << "column " << x;
     for (const assets::MenuButton& b : assets::kMainMenuButtons) {
-        Frame lit = FrameOf(b.picture, b.frame);
+        Frame lit = FrameOf(b.picture.Name(), b.frame);
         Box drawn;
         for (int y = 0; y < lit.h; ++y)
             for (int x = 0; x < lit.w; ++x)

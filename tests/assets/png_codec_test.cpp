@@ -36,7 +36,8 @@ TEST(PngCodec, RejectsGarbage) {
 }
 
 TEST(Mask, ReadsOutsideThePictureAsOpaqueBlack) {
-    platform::Mask m = Sample();
+    platform::Mask m{Sample().width, Sample().height, {}, {}, Sample().argb};
+    ASSERT_TRUE(platform::MakeIndexed(m));
     EXPECT_EQ(platform::ReadMaskPixel(m, 1, 0), 0xFFFF0000u);
     EXPECT_EQ(platform::ReadMaskPixel(m, 2, 1), 0xFF123456u);
     for (auto [x, y] : {std::pair{3, 0}, {-1, 0}, {0, 2}, {0, -1}, {2048, 700}})

@@ -48,7 +48,10 @@ void PaintEnemyMask(const std::vector<std::string>& rows) {
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x) {
             const char c = rows[y][x];
-            mask.At(x, y) = c == '+' ? world::enemyKey0 : c == '-' ? world::enemyKey1 : world::enemyKey2;
+            platform::PaintMaskPixel(mask, x, y,
+                                     c == '+'   ? world::enemyKey0
+                                     : c == '-' ? world::enemyKey1
+                                                : world::enemyKey2);
         }
     world::EnemyMask = mask;
 }

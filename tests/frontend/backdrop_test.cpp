@@ -13,17 +13,18 @@
 namespace {
 
 TEST(MenuBackdrop, ReplacesAllDrawnBeforeWithItsOwnPixels) {
-    for (std::string_view picture : {assets::kMainMenuPicture, assets::kMenuGenericPicture}) {
+    for (assets::Asset picture :
+         {assets::Asset(assets::kMainMenuPicture), assets::Asset(assets::kMenuGenericPicture)}) {
         const platform::Pixels drawn = frontend_test::DrawnFrame([&] {
             platform::SetDrawColour(255, 0, 0);
             platform::DrawFrame(assets::kItemsSheet, 100, 100, 1);
             platform::SetDrawColour(255, 255, 255);
             shell::DrawBackdrop(picture);
         });
-        const auto bytes = assets::Lookup(picture);
+        const auto bytes = assets::Lookup(picture.Name());
         platform::Pixels own;
-        ASSERT_TRUE(bytes && platform::DecodePng(*bytes, own)) << picture;
-        EXPECT_TRUE(drawn.argb == own.argb) << picture;
+        ASSERT_TRUE(bytes && platform::DecodePng(*bytes, own)) << picture.Name();
+        EXPECT_TRUE(drawn.argb == own.argb) << picture.Name();
     }
 }
 

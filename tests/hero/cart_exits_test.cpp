@@ -61,7 +61,7 @@ TEST_F(CartExitsTest, UpIsNoWayOutWithoutALadderAndNothingHeldStaysIn) {
 // even with a free way held too.
 TEST_F(CartExitsTest, RockBesideTheCartRefusesThatExitAndNoOtherIsTried) {
     RideCart(500);
-    world::GroundMask.At(500 - 32, 656 + 32) = world::groundKey3;
+    platform::PaintMaskPixel(world::GroundMask, 500 - 32, 656 + 32, world::groundKey3);
     LeaveCart(true, true, false);
     EXPECT_EQ(InCart, 1);
     EXPECT_EQ(HeroX, 500);

@@ -88,7 +88,8 @@ TEST_F(WalkingTest, ReSeatingLiftsHimAtMost19PixelsAndDropsHimAnyDistance) {
         PlaceHero(300, 656);
         const int column = 300 + 32 + 3;
         for (int y = 720 - 40; y < 760; ++y) {
-            world::GroundMask.At(column, y) = y >= 720 - c.rise ? world::groundKey3 : world::groundKey0;
+            platform::PaintMaskPixel(world::GroundMask, column, y,
+                                     y >= 720 - c.rise ? world::groundKey3 : world::groundKey0);
         }
         WalkRight(true, 2000);
         EXPECT_EQ(HeroX, 303) << "rise " << c.rise;

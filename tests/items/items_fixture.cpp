@@ -15,7 +15,7 @@ platform::Pixels Screen() {
     return static_cast<const platform::HeadlessBackend&>(platform::CurrentBackend()).Capture();
 }
 
-platform::Pixels OnlyFrame(std::string_view sheet, double x, double y, int frame) {
+platform::Pixels OnlyFrame(assets::Asset sheet, double x, double y, int frame) {
     platform::ClearScreen();
     platform::DrawFrame(sheet, x, y, frame);
     return Screen();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "actors/effects.h"
+#include "assets/asset_names.h"
 #include "platform/png_codec.h"
 #include "tests/play/play_fixture.h"
 
@@ -15,7 +16,7 @@ platform::Pixels Screen();
 
 // A black screen with one frame of the sheet drawn at (x, y): what a rule
 // that draws just that frame must leave.
-platform::Pixels OnlyFrame(std::string_view sheet, double x, double y, int frame);
+platform::Pixels OnlyFrame(assets::Asset sheet, double x, double y, int frame);
 
 // True when every pixel is black.
 bool AllBlack(const platform::Pixels& screen);

@@ -30,8 +30,9 @@ void BM_BackdropAndParticles(benchmark::State& state) {
     Setup();
     for (auto _ : state) {
         platform::ClearScreen();
-        platform::DrawFrame("gfx\\level.png", 0, 0, 0);
-        for (int i = 0; i < 300; ++i) platform::DrawFrame("gfx\\poof.png", i * 3 % 1024, i * 7 % 768, i % 64);
+        platform::DrawFrame(assets::kLevelPicture, 0, 0, 0);
+        for (int i = 0; i < 300; ++i)
+            platform::DrawFrame(assets::kPoofSheet, i * 3 % 1024, i * 7 % 768, i % 64);
         platform::ShowFrame();  // the drawing is done when the frame is presented
     }
 }
@@ -41,7 +42,7 @@ void BM_FramesCollide64(benchmark::State& state) {
     Setup();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            platform::FramesCollide("gfx\\bman.png", 100, 100, 0, "gfx\\bman.png", 130, 120, 5));
+            platform::FramesCollide(assets::kHeroSheet, 100, 100, 0, assets::kHeroSheet, 130, 120, 5));
 }
 BENCHMARK(BM_FramesCollide64);
 

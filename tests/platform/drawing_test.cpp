@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(DrawingTest, PureBlackIsTransparentAndFramesAnchorTopLeft) {
-    platform::DrawFrame("test\\grey.png", 0, 0, 0);
+    platform::DrawFrame(platform::FindImage("test\\grey.png"), 0, 0, 0);
     platform::DrawFrame(sheet, 1, 1, 1);
     EXPECT_EQ(PixelAt(1, 1), kWhite);
     EXPECT_EQ(PixelAt(2, 1), kWhite);
@@ -75,7 +75,7 @@ TEST_F(DrawingTest, TintAndOpacityFollowTheDrawState) {
     platform::DrawFrame(sheet, 0, 0, 1);
     EXPECT_EQ(PixelAt(0, 0), kRed);
     platform::SetDrawColour(255, 255, 255);
-    platform::DrawFrame("test\\grey.png", 4, 0, 0);
+    platform::DrawFrame(platform::FindImage("test\\grey.png"), 4, 0, 0);
     platform::SetDrawAlpha(0.25);
     platform::DrawFrame(sheet, 4, 0, 1);  // a quarter of white over grey
     std::uint32_t mixed = PixelAt(4, 0) & 0xFF;
@@ -87,11 +87,11 @@ TEST_F(DrawingTest, TintAndOpacityFollowTheDrawState) {
 TEST_F(DrawingTest, AnOpaquePictureStillTakesTintAndOpacity) {
     platform::DrawFrame(sheet, 0, 0, 1);  // white at (0, 0)
     platform::SetDrawAlpha(0.5);
-    platform::DrawFrame("test\\grey.png", 0, 0, 0);
+    platform::DrawFrame(platform::FindImage("test\\grey.png"), 0, 0, 0);
     EXPECT_NEAR(static_cast<int>(PixelAt(0, 0) & 0xFF), (0xFF + 0x80) / 2, 2) << "half grey over white";
     platform::SetDrawAlpha(1.0);
     platform::SetDrawColour(255, 0, 0);
-    platform::DrawFrame("test\\grey.png", 0, 0, 0);
+    platform::DrawFrame(platform::FindImage("test\\grey.png"), 0, 0, 0);
     EXPECT_EQ(PixelAt(0, 0), 0xFF800000u);
 }
 
@@ -116,7 +116,7 @@ TEST_F(DrawingTest, LightAddsAndShadeMultipliesWhereTheFrameIsOpaqueOnly) {
                                {platform::BlendMode::Solid, kWhite, kBlack}};
     for (const auto& c : cases) {
         platform::SelectBlend(platform::BlendMode::Alpha);
-        platform::DrawFrame("test\\grey.png", 0, 0, 0);
+        platform::DrawFrame(platform::FindImage("test\\grey.png"), 0, 0, 0);
         platform::SelectBlend(c.mode);
         platform::DrawFrame(sheet, 0, 0, 1);
         EXPECT_EQ(PixelAt(0, 0), c.overWhiteRow) << "blend mode " << static_cast<int>(c.mode);
@@ -140,7 +140,7 @@ TEST_F(DrawingTest, FramesAreClippedAtTheEdgesAndMissingFramesDrawNothing) {
     platform::DrawFrame(sheet, -1, 0, 1);  // the left half lies off the surface
     platform::DrawFrame(sheet, 15, 15, 1);
     platform::DrawFrame(sheet, 4, 4, 2);
-    platform::DrawFrame("test\\missing.png", 4, 4, 0);
+    platform::DrawFrame(platform::FindImage("test\\missing.png"), 4, 4, 0);
     EXPECT_EQ(PixelAt(0, 0), kWhite);
     EXPECT_EQ(PixelAt(1, 0), kBlack);
     EXPECT_EQ(PixelAt(15, 15), kWhite);
@@ -165,8 +165,10 @@ void ExpectTheCollideCases(platform::Image sheet) {
                   c.collide)
             << "A frame " << c.frameA << " at " << c.xa << "," << c.ya << "; B frame " << c.frameB << " at "
             << c.xb << "," << c.yb;
-    EXPECT_TRUE(platform::FramesCollide("test\\grey.png", 0, 0, 0, "test\\sheet.png", -1, 0, 1));
-    EXPECT_FALSE(platform::FramesCollide("test\\grey.png", 0, 0, 0, "test\\sheet.png", -2, 0, 1));
+    EXPECT_TRUE(platform::FramesCollide(platform::FindImage("test\\grey.png"), 0, 0, 0,
+                                        platform::FindImage("test\\sheet.png"), -1, 0, 1));
+    EXPECT_FALSE(platform::FramesCollide(platform::FindImage("test\\grey.png"), 0, 0, 0,
+                                         platform::FindImage("test\\sheet.png"), -2, 0, 1));
 }
 
 TEST_F(DrawingTest, FramesCollideOnOpaquePixelsOnly) { ExpectTheCollideCases(sheet); }
@@ -188,8 +190,10 @@ TEST_F(DrawingTest, HeadlessPicturesDecodeWhenFirstUsed) {
         platform::Image broken = platform::LoadPicture("test\\cut.png");
         ASSERT_TRUE(broken.Valid());
         try {
-            if (draw) platform::DrawFrame(broken, 0, 0, 0);
-            else platform::FramesCollide(broken, 0, 0, 0, sheet, 0, 0, 1);
+            if (draw)
+                platform::DrawFrame(broken, 0, 0, 0);
+            else
+                platform::FramesCollide(broken, 0, 0, 0, sheet, 0, 0, 1);
             FAIL() << "a picture that does not decode was used, draw " << draw;
         } catch (const platform::FatalError& failure) {
             EXPECT_STREQ(failure.what(), "snatchkin: embedded asset test\\cut.png does not decode");

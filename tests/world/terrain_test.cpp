@@ -52,7 +52,7 @@ TEST(TerrainTest, RecolouringTheShippedGroundMaskAndItsLegendChangesNoAnswer) {
     EXPECT_TRUE(assets::RegisterEmbeddedAssets());
     world::LoadTerrain();
     const std::vector<int> shipped = GroundAnswers();
-    platform::Mask ground = platform::LoadMaskPixels("gfx\\levelground.png");
+    platform::Pixels ground = platform::Expanded(platform::LoadMaskPixels("gfx\\levelground.png"));
     for (std::uint32_t& pixel : ground.argb)
         if (pixel == world::groundKey3) pixel = 0xFF20A040u;
     std::vector<std::uint8_t> png;
