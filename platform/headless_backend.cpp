@@ -1,6 +1,8 @@
 // The headless back end.
 #include "platform/headless_backend.h"
 
+#include "platform/early_end.h"
+
 namespace platform {
 namespace {
 
@@ -12,7 +14,7 @@ MemoryPainterRegistration::MemoryPainterRegistration(MemoryPainterMaker maker) {
 
 std::unique_ptr<MemoryPainter> MakeMemoryPainter(int width, int height) {
     if (!memoryPainterMaker)
-        throw FatalError("snatchkin: cannot draw the game: this program is built without the window library");
+        Fail("snatchkin: cannot draw the game: this program is built without the window library");
     return memoryPainterMaker(width, height);
 }
 
@@ -36,7 +38,7 @@ void HeadlessBackend::Present() {
     pollsSinceMark_ = 0;
     lastFrameMs_ = nowMs_;
     if (config_.frameLimit > 0 && frame_ >= config_.frameLimit)
-        throw RunStopped{RunStopped::Reason::FrameLimit, "reached the frame limit"};
+        EndEarly({EarlyEnd::Kind::FrameLimit, "reached the frame limit"});
 }
 
 bool HeadlessBackend::StepIsDue(const ScriptStep& step) const {
@@ -69,9 +71,9 @@ void HeadlessBackend::Stall(const std::string& why) const {
                               ? "the next script step (line " +
                                     std::to_string(config_.script.steps[nextStep_].line) + ") is not due"
                               : "the script is used up";
-    throw RunStopped{RunStopped::Reason::Stalled, "stalled after frame " + std::to_string(frame_) +
-                                                      ": the game waited " + why +
-                                                      " without drawing a frame and " + pending};
+    EndEarly({EarlyEnd::Kind::Stalled, "stalled after frame " + std::to_string(frame_) +
+                                           ": the game waited " + why + " without drawing a frame and " +
+                                           pending});
 }
 
 Pixels HeadlessBackend::Capture() const { return painter_ ? painter_->Capture() : Pixels{}; }

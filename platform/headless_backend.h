@@ -1,6 +1,7 @@
 // The headless back end: software rendering into memory, a virtual clock that
 // only ShowFrame pacing and WaitMs move (it never sleeps), input from a script,
-// and capture of chosen frames. A run is cut short by throwing RunStopped.
+// and capture of chosen frames. A run is cut short by an early end
+// (early_end.h), natively by throwing RunStopped.
 #pragma once
 
 #include <cstdint>

@@ -100,7 +100,7 @@ Image Load(std::string_view assetName, Cutting cut) {
     if (CurrentBackend().IsHeadless() && assets::Lookup(assetName))
         return {TheLayer().images.AddDeferred(name, [name, cut] {
             if (auto image = Decoded(name, cut)) return std::move(*image);
-            throw FatalError("snatchkin: embedded asset " + name + " does not decode");
+            Fail("snatchkin: embedded asset " + name + " does not decode");
         })};
     auto image = Decoded(name, cut);
     return {image ? TheLayer().images.Add(std::move(*image)) : -1};
@@ -278,7 +278,7 @@ void WaitMs(int ms) {
     EndIfStopSignalled();
 }
 
-void EndProgram() { throw ProgramEnd{}; }
+void EndProgram() { EndEarly({EarlyEnd::Kind::ProgramEnded, ""}); }
 
 std::string TodayText() {
     Date today = CurrentBackend().Today();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "assets/asset_names.h"
+#include "platform/early_end.h"
 #include "platform/files.h"
 #include "platform/input_state.h"
 #include "platform/mask.h"
@@ -159,11 +160,11 @@ bool MakesSound();
 // decoded only when a collision test first needs one.
 bool Draws();
 
-// What EndProgram throws. Not a std::exception, so that no catch-all on the
-// way stops it: the program's shut-down steps catch it.
+// What EndProgram throws natively (early_end.h). Not a std::exception, so
+// that no catch-all on the way stops it: the program's shut-down steps catch it.
 struct ProgramEnd {};
 
-// Ends the program at once, from anywhere: unwinds to the program's shut-down
+// Ends the program at once, from anywhere: leaves for the program's shut-down
 // steps, which save, stop the sounds and close the screen.
 [[noreturn]] void EndProgram();
 
@@ -179,9 +180,9 @@ int StopSignal();
 void OnDisplayLost(void (*lastSave)());
 
 // A failure the program cannot go on from, such as no window or a broken
-// embedded asset. Its text is the one line the player sees on standard error
-// ("snatchkin: ..."); the program ends through its shut-down steps with exit
-// code 1.
+// embedded asset, raised by Fail (early_end.h). Its text is the one line the
+// player sees on standard error ("snatchkin: ..."); the program ends through
+// its shut-down steps with exit code 1.
 struct FatalError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -70,7 +70,7 @@ RecordingBackend::RecordingBackend(std::unique_ptr<Backend> inner, std::string p
     : inner_(std::move(inner)), path_(std::move(path)) {
     if (path_.empty()) return;
     file_ = OpenWriteFile(path_);
-    if (!file_) throw FatalError("snatchkin: cannot write the recording " + path_);
+    if (!file_) Fail("snatchkin: cannot write the recording " + path_);
 }
 
 Painter* RecordingBackend::Open(int width, int height, bool fullScreen) {

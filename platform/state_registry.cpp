@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/early_end.h"
+
 namespace platform {
 namespace {
 
@@ -55,7 +57,7 @@ std::vector<const Entry*> ByOwner(const std::vector<Entry>& entries) {
 StateRegistration::StateRegistration(const char* owner, void (*registerAll)()) {
     Registry& registry = TheRegistry();
     if (!registry.owners.insert(owner).second)
-        throw std::logic_error(std::string("state registered twice by ") + owner);
+        ProgramFault(std::string("state registered twice by ") + owner);
     registry.owner = owner;
     registerAll();
     registry.owner.clear();

@@ -222,7 +222,7 @@ void WindowBackend::SetFullScreen(bool on) {
 void WindowBackend::CannotOpen() {
     std::string why = SDL_GetError();
     DestroyWindow();
-    throw FatalError("snatchkin: cannot open the game window: " + why);
+    Fail("snatchkin: cannot open the game window: " + why);
 }
 
 void WindowBackend::DrawOverlay(const Area& area) {

@@ -19,8 +19,7 @@ void CreateAudioSystem(int channels, audio::Backend backend) {
 void LoadAllSounds() {
     for (const auto& a : assets::AssetTable())
         if (a.kind == assets::Kind::Sound && Sound::Load(a.name, 1) == 0)
-            throw platform::FatalError("snatchkin: embedded asset " + std::string(a.name) +
-                                       " does not decode");
+            platform::Fail("snatchkin: embedded asset " + std::string(a.name) + " does not decode");
 }
 
 void SetMenuMusicVolume() { Sound::ChannelVolume(assets::PlayName(assets::kMenuMusic), 25.0f); }

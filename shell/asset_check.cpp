@@ -51,7 +51,7 @@ std::optional<std::string> FindAssetFault(std::span<const std::string_view> name
 
 void CheckEmbeddedAssets() {
     const PictureCheck pictures = platform::IsHeadless() ? PictureCheck::Header : PictureCheck::DecodeAndKeep;
-    if (auto fault = FindAssetFault(assets::kAssetNames, pictures)) throw platform::FatalError(*fault);
+    if (auto fault = FindAssetFault(assets::kAssetNames, pictures)) platform::Fail(*fault);
 }
 
 }  // namespace shell

@@ -21,14 +21,29 @@ namespace fs = std::filesystem;
 
 using End = HeadlessResult::End;
 
-End EndOf(platform::RunStopped::Reason reason) {
-    switch (reason) {
-        case platform::RunStopped::Reason::FrameLimit:
-            return End::FrameLimit;
-        case platform::RunStopped::Reason::Stalled:
-            return End::Stalled;
+// How the run ended, and why in one line.
+void TellEnd(const platform::EarlyEnd& early, int exitCode, HeadlessResult& result) {
+    using Kind = platform::EarlyEnd::Kind;
+    switch (early.kind) {
+        case Kind::None:
+            result.end = exitCode == 0 ? End::ProgramEnded : End::Failed;
+            result.message = exitCode == 0 ? "the program ended"
+                                           : "the program ended with exit code " + std::to_string(exitCode);
+            return;
+        case Kind::ProgramEnded:
+            result.end = End::ProgramEnded;
+            result.message = "the program ended";
+            return;
+        case Kind::FrameLimit:
+        case Kind::Stalled:
+            result.end = early.kind == Kind::FrameLimit ? End::FrameLimit : End::Stalled;
+            result.message = early.message;
+            return;
+        case Kind::Failed:
+            result.end = End::Failed;
+            result.message = "the run failed: " + early.message;
+            return;
     }
-    return End::Failed;
 }
 
 std::string CaptureFileName(int frame) {
@@ -107,23 +122,14 @@ HeadlessResult RunHeadless(const HeadlessRun& run) {
     platform::HeadlessBackend& headless = *backend;
     platform::InstallBackend(std::move(backend));
     if (!run.runPath.empty()) KeepRunAt(fs::absolute(run.runPath));
-    try {
-        int exitCode = 0;
-        RunIn(
-            run.workDir, run.program ? run.program : [&] { exitCode = RunProgram(); });
-        result.end = exitCode == 0 ? End::ProgramEnded : End::Failed;
-        result.message = exitCode == 0 ? "the program ended"
-                                       : "the program ended with exit code " + std::to_string(exitCode);
-    } catch (const platform::ProgramEnd&) {
-        result.end = End::ProgramEnded;
-        result.message = "the program ended";
-    } catch (const platform::RunStopped& stop) {
-        result.end = EndOf(stop.reason);
-        result.message = stop.message;
-    } catch (const std::exception& e) {
-        result.end = End::Failed;
-        result.message = std::string("the run failed: ") + e.what();
-    }
+    int exitCode = 0;
+    const platform::EarlyEnd early = platform::CatchEarlyEnd(
+        [&] {
+            RunIn(
+                run.workDir, run.program ? run.program : [&] { exitCode = RunProgram(); });
+        },
+        platform::Catching::AlsoStdExceptions);
+    TellEnd(early, exitCode, result);
     result.frames = headless.FramesShown();
     result.scriptUsedUp = headless.ScriptUsedUp();
     result.dump = platform::DumpState();

@@ -86,21 +86,22 @@ bool GameEnded() { return world::GameState >= world::kQuitToMenu || platform::Cl
 void PlayGame() {
     OpenKeptRun();
     StartGame();
-    try {
+    const platform::EarlyEnd end = platform::CatchEarlyEnd([] {
         do {
             PlayOneFrame();
         } while (!GameEnded() && PauseWhenAsked());
         platform::WaitMs(125);
         platform::ClearKeys();
-    } catch (const platform::ProgramEnd&) {
+    });
+    if (end.kind == platform::EarlyEnd::Kind::ProgramEnded) {
         // A stop signal ends a game still in play as quitting does, and
         // closes its run as cut off by the signal; then the program ends.
         // A headless script running out leaves its run unfinished.
         const bool cutOff = world::GameState == world::kPlaying;
         if (cutOff) world::GameState = world::kQuitToMenu;
         if (platform::StopSignal() != 0) CloseKeptRun(cutOff);
-        throw;
     }
+    if (end.kind != platform::EarlyEnd::Kind::None) platform::EndEarly(end);
     PlayEffect(kClickSound);
     CloseKeptRun();
 }

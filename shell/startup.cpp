@@ -57,8 +57,7 @@ void LoadRemainingPictures() {
 }
 
 void RegisterAssets() {
-    if (!assets::RegisterEmbeddedAssets())
-        throw platform::FatalError("snatchkin: the embedded asset pack is damaged");
+    if (!assets::RegisterEmbeddedAssets()) platform::Fail("snatchkin: the embedded asset pack is damaged");
 }
 
 void SetCaption() { platform::SetWindowCaption(WindowCaption()); }
@@ -175,17 +174,20 @@ std::span<const Step> ShutDownWithoutSaving() { return ShutDownSteps().subspan(k
 std::string WindowCaption() { return "Snatchkin: The Yule Caper - v" + std::string(services::GameVersion); }
 
 int RunProgram() {
-    try {
+    using Kind = platform::EarlyEnd::Kind;
+    const platform::EarlyEnd end = platform::CatchEarlyEnd([] {
         RunSteps(kStartUp);
         AskForNameOnFirstRun();
         RunMainMenu();
-    } catch (const platform::ProgramEnd&) {
-        // EndProgram from anywhere ends the program as leaving the menu does.
-    } catch (const platform::FatalError& failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
+    });
+    // EndProgram from anywhere ends the program as leaving the menu does.
+    if (end.kind == Kind::Failed) {
+        std::fprintf(stderr, "%s\n", end.message.c_str());
         RunSteps(ShutDownWithoutSaving());
         return 1;
     }
+    if (end.kind != Kind::None && end.kind != Kind::ProgramEnded)
+        platform::EndEarly(end);  // a headless run's stop
     RunSteps(kShutDown);
     return 0;
 }

@@ -110,16 +110,12 @@ int WatchRun(const fs::path& file, int frame) {
         [](Watching watching) { services::MuteAllSound(watching.speed != 1 || watching.seeking); }, frame);
     shown.SetOverlay([&watched = *viewer] { DrawWatching(watched.Now()); });
     platform::InstallBackend(std::move(viewer));
-    int status = 0;
-    try {
-        // The audio system is new: unheard on the way to the frame asked for.
-        PlayKeptGame(run.header, [frame] { services::MuteAllSound(frame > 0); });
-    } catch (const platform::ProgramEnd&) {
-        // The watcher left.
-    } catch (const platform::FatalError& failure) {
-        std::cerr << failure.what() << "\n";
-        status = 1;
-    }
+    // The audio system is new: unheard on the way to the frame asked for.
+    const platform::EarlyEnd end = platform::CatchEarlyEnd(
+        [&] { PlayKeptGame(run.header, [frame] { services::MuteAllSound(frame > 0); }); });
+    // Or the watcher left.
+    const int status = end.kind == platform::EarlyEnd::Kind::Failed ? 1 : 0;
+    if (status != 0) std::cerr << end.message << "\n";
     RunSteps(ShutDownWithoutSaving());
     return status;
 }
