@@ -52,30 +52,32 @@ void CheckQuitKey() {
     world::GameState = RunConfirmDialog("Exit back to menu?") ? world::kQuitToMenu : world::kPlaying;
 }
 
+void DrawHeroPlaying() { actors::DrawHero(actors::HeroMode::Playing); }
+
 // Each pass updates and draws its objects, so this is also the drawing order,
-// from back to front.
-void PlayOneFrame() {
-    platform::ClearScreen();
-    actors::UpdateHero();
-    DrawLevelAndHud();
-    actors::UpdateLifts();
-    world::UpdateLamps();
-    actors::UpdateParticles();
-    actors::DrawWheelbarrow();
-    actors::UpdateElves();
-    actors::DrawElves();
-    actors::UpdateItems();
-    actors::DrawHero(actors::HeroMode::Playing);
-    actors::UpdatePoofs();
-    RunHeroFall();
-    HandleLifeLost();
-    actors::UpdateCarts();
-    CheckLevelComplete();
-    actors::CheckElfRails();
-    CountDownBonus();
-    CheckQuitKey();
-    platform::ShowFrame();
-}
+// from back to front. Each is named by the function it runs.
+constexpr Step kFramePasses[] = {
+    {"ClearScreen", platform::ClearScreen},
+    {"UpdateHero", actors::UpdateHero},
+    {"DrawLevelAndHud", DrawLevelAndHud},
+    {"UpdateLifts", actors::UpdateLifts},
+    {"UpdateLamps", world::UpdateLamps},
+    {"UpdateParticles", actors::UpdateParticles},
+    {"DrawWheelbarrow", actors::DrawWheelbarrow},
+    {"UpdateElves", actors::UpdateElves},
+    {"DrawElves", actors::DrawElves},
+    {"UpdateItems", actors::UpdateItems},
+    {"DrawHero", DrawHeroPlaying},
+    {"UpdatePoofs", actors::UpdatePoofs},
+    {"RunHeroFall", RunHeroFall},
+    {"HandleLifeLost", HandleLifeLost},
+    {"UpdateCarts", actors::UpdateCarts},
+    {"CheckLevelComplete", CheckLevelComplete},
+    {"CheckElfRails", actors::CheckElfRails},
+    {"CountDownBonus", CountDownBonus},
+    {"CheckQuitKey", CheckQuitKey},
+    {"ShowFrame", platform::ShowFrame},
+};
 
 // Quit (5) and game over (6, 7) end the game; so does the window's close
 // request, also when it comes during a pause.
@@ -83,12 +85,14 @@ bool GameEnded() { return world::GameState >= world::kQuitToMenu || platform::Cl
 
 }  // namespace
 
+std::span<const Step> FramePasses() { return kFramePasses; }
+
 void PlayGame() {
     OpenKeptRun();
     StartGame();
     const platform::EarlyEnd end = platform::CatchEarlyEnd([] {
         do {
-            PlayOneFrame();
+            RunSteps(kFramePasses);
         } while (!GameEnded() && PauseWhenAsked());
         platform::WaitMs(125);
         platform::ClearKeys();

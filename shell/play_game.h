@@ -1,7 +1,15 @@
 // One game, from level 1 until it ends.
 #pragma once
 
+#include <span>
+
+#include "shell/steps.h"
+
 namespace shell {
+
+// One frame of play, pass by pass, as PlayGame runs it: each pass updates and
+// draws its objects, so this is also the drawing order, from back to front.
+std::span<const Step> FramePasses();
 
 // Runs one game; returns when it is over, quit or the window's close request
 // was read.

@@ -158,10 +158,6 @@ constexpr std::array<Step, kKeptGameSteps> kKeptGameStartUp = [] {
 
 }  // namespace
 
-void RunSteps(std::span<const Step> steps) {
-    for (const Step& step : steps) step.run();
-}
-
 std::span<const Step> StartUpSteps(StartFor startFor) {
     if (startFor == StartFor::KeptGame) return kKeptGameStartUp;
     return kStartUp;

@@ -3,21 +3,10 @@
 
 #include <span>
 #include <string>
-#include <string_view>
+
+#include "shell/steps.h"
 
 namespace shell {
-
-// One named step of a sequence: the start-up, the shut-down, a frame of play.
-struct Step {
-    std::string_view name;
-    void (*run)() = nullptr;
-    // Reads the player's own files or reaches the score server: left out of
-    // the start-up a kept game is played again after.
-    bool playerOnly = false;
-};
-
-// Runs the steps in order. Every sequence of steps runs through here.
-void RunSteps(std::span<const Step> steps);
 
 // Whom a start-up is for. A kept game played again starts without reading
 // the settings file (the run gives what play needs of it) and without the

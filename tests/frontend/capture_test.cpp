@@ -79,12 +79,12 @@ TEST(Capture, EveryScreen) {
     std::filesystem::create_directories("captures");
     for (const Shot& shot : shots) {
         frontend_test::ScreenRun run;
-        run.screen = shot.screen;
+        run.play = shot.screen;
         run.setup = shot.setup;
         run.script = shot.script;
         run.captures = {shot.frame};
         run.frameLimit = shot.frame + 1;
-        auto result = frontend_test::RunScreen(run);
+        auto result = frontend_test::RunGame(run);
         ASSERT_EQ(result.frameCaptures.count(shot.frame), 1u) << shot.name << ": " << result.message;
         EXPECT_TRUE(platform::WritePngRgb(result.frameCaptures[shot.frame], "captures/" + shot.name + ".png"))
             << shot.name;

@@ -18,7 +18,7 @@ namespace {
 
 using End = shell::HeadlessResult::End;
 using frontend_test::DrawnFrame;
-using frontend_test::RunScreen;
+using frontend_test::RunGame;
 using frontend_test::ScreenRun;
 
 struct Row {
@@ -56,10 +56,10 @@ void SetKeys(const std::array<int, 5>& codes) {
 platform::Pixels ControlsScreenWith(const std::array<int, 5>& codes) {
     ScreenRun run;
     run.setup = [&] { SetKeys(codes); };
-    run.screen = shell::RedefineKeysScreen;
+    run.play = shell::RedefineKeysScreen;
     run.captures = {1};
     run.frameLimit = 2;
-    return RunScreen(run).frameCaptures[1];
+    return RunGame(run).frameCaptures[1];
 }
 
 TEST(ControlsScreen, ShowsEachKeyByTheFirstNameTheTableGivesItsCode) {
@@ -95,10 +95,10 @@ TEST(ControlsScreen, RedefinesTheFiveKeysInTurnFromTheNextKeyHeld) {
         "idle press Escape\n"
         "idle press 255\n"
         "after 3 release Escape\nafter 1 tap Escape\n";
-    run.screen = shell::RedefineKeysScreen;
+    run.play = shell::RedefineKeysScreen;
     run.captures = {5, 6};
     run.frameLimit = 30;
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(services::KeyLeft, 65);
     EXPECT_EQ(services::KeyRight, 66);
@@ -118,9 +118,9 @@ TEST(ControlsScreen, AKeyHeldBeforeTheQuestionDoesNotAnswerIt) {
     // A is held down when TAB opens the redefinition: only B, pressed after
     // the question, answers it. The script then ends with the screen waiting.
     run.script = "at 1 press A\nafter 0 tap Tab\nidle press B\n";
-    run.screen = shell::RedefineKeysScreen;
+    run.play = shell::RedefineKeysScreen;
     run.frameLimit = 30;
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::Stalled) << result.message;
     EXPECT_EQ(services::KeyLeft, 66);
     EXPECT_EQ(services::KeyRight, 39) << "right is still being asked for";
@@ -129,11 +129,11 @@ TEST(ControlsScreen, AKeyHeldBeforeTheQuestionDoesNotAnswerIt) {
 TEST(ControlsScreen, OnlyEscapeLeaves) {
     ScreenRun run;
     run.script = "at 1 close\nat 2 tap Enter\nat 3 tap Space\n";
-    run.screen = shell::RedefineKeysScreen;
+    run.play = shell::RedefineKeysScreen;
     run.frameLimit = 10;
-    EXPECT_EQ(RunScreen(run).end, End::FrameLimit);
+    EXPECT_EQ(RunGame(run).end, End::FrameLimit);
     run.script = "at 4 tap Escape\n";
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(result.frames, 4) << "Escape read after frame 3";
 }
@@ -142,10 +142,10 @@ TEST(OptionsMenu, RedefineKeysOpensTheControlsScreenAndEscapeComesBack) {
     ScreenRun run;
     run.script = "at 1 tap Enter\nat 3 tap Escape\nat 6 tap Escape\n";
     run.setup = [] { shell::OptionsChoice = 4; };
-    run.screen = shell::RunOptionsMenu;
+    run.play = shell::RunOptionsMenu;
     run.captures = {2, 5};
     run.frameLimit = 20;
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(result.frames, 6) << "the options menu went on after the controls screen, until its own Escape";
     EXPECT_TRUE(result.frameCaptures[2].argb == ControlsScreenWith({37, 39, 38, 40, 162}).argb);

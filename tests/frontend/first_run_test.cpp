@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using End = shell::HeadlessResult::End;
-using frontend_test::RunScreen;
+using frontend_test::RunGame;
 using frontend_test::ScreenRun;
 using settings_test::Integers;
 using settings_test::Line;
@@ -57,12 +57,12 @@ protected:
     // The first frame of a screen run after the start-up with the same seed.
     static platform::Pixels FirstFrameOf(std::function<void()> screen, std::function<void()> setup = {}) {
         ScreenRun run;
-        run.screen = std::move(screen);
+        run.play = std::move(screen);
         run.setup = std::move(setup);
         run.captures = {0};
         run.frameLimit = 1;
         run.seed = kSeed;
-        return RunScreen(run).frameCaptures[0];
+        return RunGame(run).frameCaptures[0];
     }
 
     static constexpr int kSeed = 77;
@@ -106,23 +106,23 @@ TEST_F(StoredSettings, AStoredFullScreenStartsInAWindowWithTheTickOnTheFullScree
     bool windowed = false;
     ScreenRun run;
     run.workDir = folder.string();
-    run.screen = [&windowed] {
+    run.play = [&windowed] {
         windowed = !dynamic_cast<platform::HeadlessBackend&>(platform::CurrentBackend()).FullScreen();
         shell::RunOptionsMenu();
     };
     run.captures = {1};
     run.frameLimit = 2;
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     EXPECT_TRUE(windowed);
     EXPECT_EQ(shell::DumpValue(result.dump, "FullScreen"), "1");
 
     auto ticked = [](int fullScreen) {
         ScreenRun options;
         options.setup = [fullScreen] { services::FullScreen = fullScreen; };
-        options.screen = shell::RunOptionsMenu;
+        options.play = shell::RunOptionsMenu;
         options.captures = {1};
         options.frameLimit = 2;
-        return RunScreen(options).frameCaptures[1];
+        return RunGame(options).frameCaptures[1];
     };
     EXPECT_TRUE(result.frameCaptures[1].argb == ticked(1).argb)
         << "the tick on FULLSCREEN, the cross on WINDOW";

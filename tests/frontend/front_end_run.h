@@ -1,38 +1,25 @@
-// Headless runs of front-end screens for scenario tests: the real start-up
-// steps, the screen under test in the main menu's place, then the real
-// shut-down steps.
+// Headless runs of front-end screens for scenario tests: the one harness
+// (tests/game_run.h) with the screen under test in the main menu's place.
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "shell/headless_run.h"
+#include "platform/png_codec.h"
+#include "tests/game_run.h"
 
 namespace frontend_test {
 
-struct ScreenRun {
-    std::string script;
-    std::function<void()> setup;   // runs after the start-up steps, before the screen
-    std::function<void()> screen;  // what runs; empty: the main menu
-    std::vector<int> captures;
-    std::string workDir;  // where settings.dat is read and written; empty: a new empty folder
-    int frameLimit = 3000;
-    // What the clock reads at start-up, so the generator's seed. The menu's
-    // lanterns flicker by it; the captured screens were made with this one.
-    int seed = 0x1234;
-};
+using testing_support::RunGame;
+using testing_support::Started;
 
-// Runs the screen as the program runs the main menu.
-shell::HeadlessResult RunScreen(const ScreenRun& run);
+// What the clock reads at start-up, so the generator's seed: the menu's
+// lanterns flicker by it, and the captured screens were made with this one.
+struct ScreenRun : testing_support::GameRun {
+    ScreenRun() { seed = 0x1234; }
+};
 
 // One frame drawn by `draw` after the start-up steps, as a reference for
 // what a screen should show.
 platform::Pixels DrawnFrame(const std::function<void()>& draw);
-
-// Whether the sound was started and has not been stopped since (a one-shot
-// may have ended by itself meanwhile).
-bool Started(std::string_view name);
 
 }  // namespace frontend_test

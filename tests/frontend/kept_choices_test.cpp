@@ -67,10 +67,10 @@ TEST(KeptChoices, AChangeIsInTheSettingsFileBeforeTheScreenIsLeft) {
             << settings_test::Integers({37, 39, 38, 40, 162, 1, 1, 0, 0}) + settings_test::Line("Santa");
         frontend_test::ScreenRun run;
         run.workDir = folder.string();
-        run.screen = c.screen;
+        run.play = c.screen;
         run.script = c.script;
         run.frameLimit = 20;
-        const auto result = frontend_test::RunScreen(run);
+        const auto result = frontend_test::RunGame(run);
         EXPECT_EQ(result.end, End::FrameLimit) << c.what << ": " << result.message;
         std::ifstream in(folder / "settings.dat", std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};

@@ -12,7 +12,7 @@
 namespace {
 
 using End = shell::HeadlessResult::End;
-using frontend_test::RunScreen;
+using frontend_test::RunGame;
 using frontend_test::ScreenRun;
 
 TEST(PollMenuKey, AnswersByTheFirstTableKeyHit) {
@@ -36,11 +36,11 @@ TEST(PollMenuKey, AnswersByTheFirstTableKeyHit) {
         ScreenRun run;
         run.script = c.script;
         run.setup = [&] { services::KeyFire = c.fire; };
-        run.screen = [] {
+        run.play = [] {
             platform::ShowFrame();
             services::PollMenuKey();
         };
-        auto result = RunScreen(run);
+        auto result = RunGame(run);
         EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
         EXPECT_EQ(services::MenuKeyResult, c.result) << c.script << "fire " << c.fire;
         EXPECT_EQ(services::LastKey, c.lastKey) << c.script << "fire " << c.fire;
@@ -50,13 +50,13 @@ TEST(PollMenuKey, AnswersByTheFirstTableKeyHit) {
 TEST(WaitForAnyKey, WaitsPastKeysOutsideTheTable) {
     ScreenRun run;
     run.script = "idle tap 187\nidle tap 189\nidle tap F\n";
-    run.screen = services::WaitForAnyKey;
-    auto result = RunScreen(run);
+    run.play = services::WaitForAnyKey;
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(services::LastKey, 70);
 
     run.script = "idle tap 187\n";
-    EXPECT_EQ(RunScreen(run).end, End::Stalled) << "no table key: still waiting";
+    EXPECT_EQ(RunGame(run).end, End::Stalled) << "no table key: still waiting";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace {
 
 using End = shell::HeadlessResult::End;
-using frontend_test::RunScreen;
+using frontend_test::RunGame;
 using frontend_test::ScreenRun;
 using frontend_test::Started;
 
@@ -25,7 +25,7 @@ shell::HeadlessResult RunMenu(const std::string& script, int frames, std::functi
     run.script = script;
     run.frameLimit = frames;
     run.setup = std::move(setup);
-    return RunScreen(run);
+    return RunGame(run);
 }
 
 TEST(MainMenu, KeysMoveTheHighlightWithWrapAround) {
@@ -133,11 +133,11 @@ TEST(MainMenu, ThePoofHasEndedWhenTheMenuReturns) {
     ScreenRun run;
     run.script = "at 2 tap Escape\nat 4 tap Y\n";
     run.frameLimit = 30;
-    run.screen = [&] {
+    run.play = [&] {
         shell::RunMainMenu();
         poofAfterMenu = services::Sound::IsPlaying("Poof");
     };
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_TRUE(Started("Poof"));
     EXPECT_EQ(poofAfterMenu, 0);
@@ -194,9 +194,9 @@ TEST(MainMenu, VersionNoticeShowsFor61FramesWithTheBlipOnItsFourth) {
     run.frameLimit = 182;
     run.captures = frames;
     run.setup = withNotice;
-    auto shown = RunScreen(run);
+    auto shown = RunGame(run);
     run.setup = {};
-    auto plain = RunScreen(run);
+    auto plain = RunGame(run);
     // The notice's first line lies in row 36, where the credit line never is.
     auto rowDiffers = [&](int frame) {
         const auto& a = shown.frameCaptures.at(frame);
@@ -213,7 +213,7 @@ TEST(MainMenu, VersionNoticeShowsFor61FramesWithTheBlipOnItsFourth) {
         run.frameLimit = limit;
         run.setup = withNotice;
         run.captures = {};
-        RunScreen(run);
+        RunGame(run);
         EXPECT_EQ(Started("BlipSND"), limit == 64) << "after " << limit << " frames";
     }
 }
@@ -223,7 +223,7 @@ TEST(MainMenu, TheFaceSwitchesEvery241Frames) {
     ScreenRun run;
     run.captures = {239, 240, 241, 481, 482};
     run.frameLimit = 483;
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     auto face = [&](int frame) {
         const auto& f = result.frameCaptures.at(frame);
         std::vector<std::uint32_t> pixels;

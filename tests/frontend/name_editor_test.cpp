@@ -16,7 +16,7 @@ namespace {
 
 using End = shell::HeadlessResult::End;
 using frontend_test::DrawnFrame;
-using frontend_test::RunScreen;
+using frontend_test::RunGame;
 using frontend_test::ScreenRun;
 
 shell::HeadlessResult RunEditor(const std::string& script, const std::string& name, int fireKey = 162) {
@@ -26,9 +26,9 @@ shell::HeadlessResult RunEditor(const std::string& script, const std::string& na
         services::PlayerName = name;
         services::KeyFire = fireKey;
     };
-    run.screen = [] { shell::EditPlayerName(0); };
+    run.play = [] { shell::EditPlayerName(0); };
     run.frameLimit = 40;
-    return RunScreen(run);
+    return RunGame(run);
 }
 
 // Taps the keys one frame apart from frame 1 on, then Enter.
@@ -115,10 +115,10 @@ TEST(NameEditor, ShowsTheNameTheInstructionsAndOnAFirstRunTheWarning) {
     for (int firstRun : {1, 0}) {
         ScreenRun run;
         run.setup = [] { services::PlayerName = "player1"; };
-        run.screen = [firstRun] { shell::EditPlayerName(firstRun); };
+        run.play = [firstRun] { shell::EditPlayerName(firstRun); };
         run.captures = {0};
         run.frameLimit = 1;
-        auto shown = RunScreen(run).frameCaptures[0];
+        auto shown = RunGame(run).frameCaptures[0];
         EXPECT_TRUE(shown.argb == DrawnFrame([&] { DrawEditor(firstRun == 1, "player1"); }).argb)
             << "first run " << firstRun;
     }

@@ -16,7 +16,7 @@
 namespace {
 
 using End = shell::HeadlessResult::End;
-using frontend_test::RunScreen;
+using frontend_test::RunGame;
 using frontend_test::ScreenRun;
 using frontend_test::Started;
 
@@ -40,11 +40,11 @@ OptionsOutcome RunOptions(const std::string& script, std::function<void()> setup
         setup();
         if (services::MusicOn == 1) services::Sound::Play("Music1menu-loop", 1);
     };
-    run.screen = [&outcome] {
+    run.play = [&outcome] {
         shell::RunOptionsMenu();
         outcome.fullScreenAtEnd = ShownFullScreen();
     };
-    outcome.result = RunScreen(run);
+    outcome.result = RunGame(run);
     return outcome;
 }
 

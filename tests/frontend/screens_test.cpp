@@ -13,7 +13,7 @@
 namespace {
 
 using End = shell::HeadlessResult::End;
-using frontend_test::RunScreen;
+using frontend_test::RunGame;
 using frontend_test::ScreenRun;
 using frontend_test::Started;
 
@@ -35,8 +35,8 @@ TEST(Difficulty, ArrowsChooseAndFireEnterOrEscapeConfirm) {
         run.script = c.script;
         run.frameLimit = 30;
         run.setup = [&] { services::Difficulty = c.start; };
-        run.screen = shell::SelectDifficulty;
-        auto result = RunScreen(run);
+        run.play = shell::SelectDifficulty;
+        auto result = RunGame(run);
         EXPECT_EQ(result.end, End::ProgramEnded) << c.script << result.message;
         EXPECT_EQ(services::Difficulty, c.chosen) << c.script;
     }
@@ -46,8 +46,8 @@ TEST(Difficulty, TheCloseRequestDoesNotEndTheChoice) {
     ScreenRun run;
     run.script = "at 2 close\n";
     run.frameLimit = 30;
-    run.screen = shell::SelectDifficulty;
-    EXPECT_EQ(RunScreen(run).end, End::FrameLimit);
+    run.play = shell::SelectDifficulty;
+    EXPECT_EQ(RunGame(run).end, End::FrameLimit);
 }
 
 TEST(PlayFromTheMenu, EscapeOnTheDifficultyScreenStartsTheGame) {
@@ -56,7 +56,7 @@ TEST(PlayFromTheMenu, EscapeOnTheDifficultyScreenStartsTheGame) {
     ScreenRun run;
     run.script = "at 2 tap Enter\nat 5 tap Escape\nidle tap Space\n";
     run.frameLimit = 30;
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::FrameLimit) << result.message;
     EXPECT_TRUE(Started("teleport")) << "the story screen was shown";
     EXPECT_FALSE(Started("Music1menu-loop")) << "the menu tune stops for the game";
@@ -68,7 +68,7 @@ TEST(PlayFromTheMenu, AfterTheGameTheMenuTuneReturnsAndTheNextTuneIsDue) {
     ScreenRun run;
     run.script = "at 2 tap Enter\nat 5 tap Enter\nidle tap Space\nat 12 tap Escape\nafter 1 tap Y\n";
     run.frameLimit = 40;
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::FrameLimit) << result.message;
     EXPECT_TRUE(Started("Music1menu-loop"));
     EXPECT_FALSE(Started("Music2ingame1-loop"));
@@ -81,7 +81,7 @@ TEST(PlayFromTheMenu, WithMusicOffNoTuneStartsAndTheTuneIndexStays) {
     run.script = "at 2 tap Enter\nat 5 tap Enter\nidle tap Space\nat 12 tap Escape\nafter 1 tap Y\n";
     run.frameLimit = 40;
     run.setup = [] { services::MusicOn = 0; };
-    RunScreen(run);
+    RunGame(run);
     EXPECT_FALSE(Started("Music1menu-loop"));
     EXPECT_FALSE(Started("Music2ingame1-loop"));
     EXPECT_EQ(shell::TuneIndex, 1);
@@ -94,7 +94,7 @@ TEST(TextScreens, EscapeLeavesTheInstructionsWithoutOpeningTheQuitDialog) {
     run.script = "at 2 tap Enter\nat 6 tap Escape\nat 10 tap Y\n";
     run.frameLimit = 20;
     run.setup = [] { shell::MenuChoice = 1; };
-    auto result = RunScreen(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::FrameLimit) << result.message;
     EXPECT_EQ(shell::MenuChoice, 1);
 }
@@ -117,8 +117,8 @@ TEST(TextScreens, LeaveOnAnyTableKeyTheCloseRequestOrTheMenuButton) {
             ScreenRun run;
             run.script = c.script;
             run.frameLimit = 20;
-            run.screen = screen;
-            auto result = RunScreen(run);
+            run.play = screen;
+            auto result = RunGame(run);
             EXPECT_EQ(result.end, End::ProgramEnded) << c.script << result.message;
             EXPECT_EQ(result.frames, c.frames) << c.script;
             EXPECT_TRUE(Started("BlipSND")) << c.script;
@@ -130,8 +130,8 @@ TEST(TextScreens, AKeyOutsideTheTableDoesNotLeave) {
     ScreenRun run;
     run.script = "at 3 tap 187\nat 4 move 10 10\nat 5 click 1\n";
     run.frameLimit = 20;
-    run.screen = shell::ShowInstructions;
-    EXPECT_EQ(RunScreen(run).end, End::FrameLimit);
+    run.play = shell::ShowInstructions;
+    EXPECT_EQ(RunGame(run).end, End::FrameLimit);
 }
 
 }  // namespace

@@ -39,14 +39,14 @@ TEST(DrawTextBlock, ColoursByCodeKeepsThePreviousForOthersAndStopsAtTheMark) {
     frontend_test::ScreenRun run;
     run.captures = {0};
     run.frameLimit = 1;
-    run.screen = [&] {
+    run.play = [&] {
         platform::ClearScreen();
         shell::DrawTextBlock(block, 0, 0.0);
         platform::DrawFontText("AAA", 0, 5.0, 16);  // after the block: white again
         shell::DrawTextBlock(markOnly, 0, 10.0);
         platform::ShowFrame();
     };
-    auto result = frontend_test::RunScreen(run);
+    auto result = frontend_test::RunGame(run);
     ASSERT_EQ(result.frameCaptures.count(0), 1u) << result.message;
     const auto& frame = result.frameCaptures.at(0);
 

@@ -91,10 +91,10 @@ TEST(HeroCaptures, PlayFrames) {
     for (const Shot& shot : shots) {
         HeroPlay play;
         play.script = Controls(shot.script);
-        play.prepare = shot.prepare;
+        play.setup = shot.prepare;
         play.furniture = shot.furniture;
         play.captures = shot.frames;
-        play.frames = shot.frames.back() + 1;
+        play.frameLimit = shot.frames.back() + 1;
         shell::HeadlessResult result = hero_test::RunHeroPlay(play);
         ASSERT_EQ(result.ExitCode(), 0) << shot.name << ": " << result.message;
         for (int frame : shot.frames) {

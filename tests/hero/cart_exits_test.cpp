@@ -106,10 +106,10 @@ TEST(CartExitsScenario, FirePressedThreeTimesInACartGivesOneActionOnTheFrameAfte
     HeroPlay play;
     play.script = "at 0 tap " + fire + "\nat 1 tap " + fire + "\nat 2 tap " + fire + "\nat 4 press " +
                   Key(services::KeyRight) + "\nat 5 release " + Key(services::KeyRight);
-    play.frames = 24;
+    play.frameLimit = 24;
     std::vector<int> inCart, hanging;
     int hitsLeft = -1;
-    play.prepare = [] { RideCart(378); };
+    play.setup = [] { RideCart(378); };
     play.observe = [&] {
         inCart.push_back(InCart);
         hanging.push_back(HangPhase);

@@ -20,8 +20,8 @@ TEST(ControlsScenario, RightAndLeftHeldTogetherStepBothWaysWithTwoFootstepCounts
     std::vector<int> xs, dirs, stepTimers;
     HeroPlay play;
     play.script = "at 1 press " + Key(services::KeyRight) + "\nat 1 press " + Key(services::KeyLeft);
-    play.frames = 4;
-    play.prepare = [] { PlaceHero(300, 656); };
+    play.frameLimit = 4;
+    play.setup = [] { PlaceHero(300, 656); };
     play.observe = [&] {
         xs.push_back(HeroX);
         dirs.push_back(HeroDir);
@@ -45,8 +45,8 @@ FootstepRun Footsteps(int speed, int carried) {
     int frame = 0, toggle = 0;
     HeroPlay play;
     play.script = "at 0 press " + Key(services::KeyRight);
-    play.frames = 70;
-    play.prepare = [&] {
+    play.frameLimit = 70;
+    play.setup = [&] {
         PlaceHero(84, 656);
         Carried = carried;
         HeroSpeed = speed;
@@ -83,8 +83,8 @@ TEST(ControlsScenario, WithSoundOffFootstepsCountNothing) {
     int stepTimer = -1;
     HeroPlay play;
     play.script = "at 0 press " + Key(services::KeyRight);
-    play.frames = 20;
-    play.prepare = [] {
+    play.frameLimit = 20;
+    play.setup = [] {
         PlaceHero(84, 656);
         services::SoundOn = 0;
     };
@@ -105,8 +105,8 @@ TEST(ControlsScenario, TheRightHandLimitRisesOnlyOnceHisHandsAreEmpty) {
         int levelDone = -1, endX = -1;
         HeroPlay play;
         play.script = "at 0 press " + Key(services::KeyRight);
-        play.frames = 20;
-        play.prepare = [c] {
+        play.frameLimit = 20;
+        play.setup = [c] {
             PlaceHero(1980, 32);
             PackagesLeft = 0;
             Carried = c.carried;

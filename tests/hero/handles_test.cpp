@@ -45,10 +45,10 @@ TEST(HandlesScenario, FireAtAHandleGrabsItThrough40x4_41x5_42x2AndThenHangsAt42)
     bool handleUp = false;
     HeroPlay play;
     play.script = "at 0 tap " + Key(services::KeyFire) + "\nat 5 tap " + Key(services::KeyFire);
-    play.frames = 14;
+    play.frameLimit = 14;
     play.drawLevel = false;
     for (int f = 0; f < 12; ++f) play.captures.push_back(f);
-    play.prepare = [] { PlaceHero(kUnderHandleX, 656); };
+    play.setup = [] { PlaceHero(kUnderHandleX, 656); };
     play.observe = [&] {
         if (phases.empty()) handleUp = services::Sound::IsPlaying("HandleUp") == 1;
         phases.push_back(HangPhase);
@@ -64,10 +64,10 @@ TEST(HandlesScenario, FireWhileHangingStillLetsGoThrough42x2_41x5_40x5AndHeStand
     services::ResetSettingsValues();
     HeroPlay play;
     play.script = "at 0 tap " + Key(services::KeyFire);
-    play.frames = 14;
+    play.frameLimit = 14;
     play.drawLevel = false;
     for (int f = 0; f < 13; ++f) play.captures.push_back(f);
-    play.prepare = [] {
+    play.setup = [] {
         PlaceHero(kUnderHandleX, 656);
         Hanging = 1;
         HangPhase = 3;
@@ -104,8 +104,8 @@ TEST(HandlesScenario, FireAtAHandleGrabsLeavingALiveAxeBehindAndPicksNothingUp) 
         int hangPhase = -1, carried = -1;
         HeroPlay play;
         play.script = "at 0 tap " + Key(services::KeyFire);
-        play.frames = 1;
-        play.prepare = [&c] {
+        play.frameLimit = 1;
+        play.setup = [&c] {
             PlaceHero(c.x, 656);
             Carried = c.carried;
             CarriedAxeLife = c.carried == 3 ? 100 : 0;
@@ -155,8 +155,8 @@ TEST(HandlesScenario, TheFirstBoardingOfAGameStillPutsHimInTheCart) {
     services::ResetSettingsValues();
     HeroPlay play;
     play.script = "at 0 tap " + Key(services::KeyFire) + "\nidle tap Space";
-    play.frames = 20;
-    play.prepare = [] {
+    play.frameLimit = 20;
+    play.setup = [] {
         PlaceHero(kUnderHandleX, 656);
         Hanging = 1;
         HangPhase = 3;

@@ -1,17 +1,18 @@
 // The hero tests' shared set-up, pictures and play frames.
 #include "tests/hero/hero_support.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+
 #include "actors/elves.h"
-#include "actors/hero.h"
-#include "actors/hero_drawing.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "assets/asset_names.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
-#include "shell/hero_fall.h"
-#include "shell/hud.h"
-#include "shell/startup.h"
+#include "shell/play_game.h"
 #include "world/carts.h"
 #include "world/game_progress.h"
 #include "world/ladders.h"
@@ -76,27 +77,33 @@ int FrameShown(const platform::Pixels& screen, int x, int y) {
     return -1;
 }
 
+namespace {
+
+// The passes of a frame of play that move and draw him, in the frame's order.
+constexpr std::string_view kHeroPasses[] = {"ClearScreen", "UpdateHero",  "DrawLevelAndHud",
+                                            "DrawHero",    "RunHeroFall", "ShowFrame"};
+
+void PlayHeroFrame(const HeroPlay& play) {
+    int run = 0;
+    for (const shell::Step& pass : shell::FramePasses()) {
+        if (pass.name == "DrawHero" && play.furniture) play.furniture();
+        if (pass.name == "ShowFrame" && play.observe) play.observe();
+        if (std::ranges::find(kHeroPasses, pass.name) == std::end(kHeroPasses)) continue;
+        ++run;
+        if (pass.name != "DrawLevelAndHud" || play.drawLevel) pass.run();
+    }
+    if (run != static_cast<int>(std::size(kHeroPasses)))
+        throw std::logic_error("a pass of the hero's frame is missing from the frame of play");
+}
+
+}  // namespace
+
 shell::HeadlessResult RunHeroPlay(const HeroPlay& play) {
-    shell::HeadlessRun run;
-    run.script = play.script;
-    run.frameLimit = play.frames;
-    run.captures = play.captures;
-    run.captureDir = play.captureDir;
-    run.program = [&play] {
-        shell::RunSteps(shell::StartUpSteps());
-        if (play.prepare) play.prepare();
-        for (;;) {
-            platform::ClearScreen();
-            actors::UpdateHero();
-            if (play.drawLevel) shell::DrawLevelAndHud();
-            if (play.furniture) play.furniture();
-            actors::DrawHero(actors::HeroMode::Playing);
-            shell::RunHeroFall();
-            if (play.observe) play.observe();
-            platform::ShowFrame();
-        }
+    HeroPlay run = play;
+    run.play = [&play] {
+        for (;;) PlayHeroFrame(play);
     };
-    return shell::RunHeadless(run);
+    return testing_support::RunGame(run);
 }
 
 std::string Key(int code) { return std::to_string(code); }

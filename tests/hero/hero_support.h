@@ -5,10 +5,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/png_codec.h"
-#include "shell/headless_run.h"
+#include "tests/game_run.h"
 
 namespace hero_test {
 
@@ -28,19 +27,16 @@ platform::Pixels Screen();
 // black. Needs the prepared game (play_fixture.h) for its pictures.
 int FrameShown(const platform::Pixels& screen, int x, int y);
 
-// A run of play frames that move and draw only the hero: the screen cleared,
-// UpdateHero, the level, `furniture` (if any), DrawHero(Playing), RunHeroFall, then
-// `observe` (if any), then ShowFrame. `prepare` runs after the start-up,
-// before the first frame.
-struct HeroPlay {
-    std::string script;
-    int frames = 60;
-    std::function<void()> prepare;
+// A run of play frames that move and draw only the hero: the passes of the
+// real frame that clear the screen, take the controls, draw the level
+// (unless drawLevel is false), draw him, run his fall and show the frame,
+// with `furniture` (if any) just before he is drawn and `observe` (if any)
+// just before the frame is shown. `setup` places him after the start-up.
+struct HeroPlay : testing_support::GameRun {
+    HeroPlay() { frameLimit = 60; }
     std::function<void()> furniture;  // lifts or carts to draw behind him
     std::function<void()> observe;
     bool drawLevel = true;  // false: the hero alone on black, for FrameShown
-    std::vector<int> captures;
-    std::string captureDir;
 };
 shell::HeadlessResult RunHeroPlay(const HeroPlay& play);
 

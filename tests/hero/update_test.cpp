@@ -32,8 +32,8 @@ TEST(UpdateScenario, WhileDyingCarriedByALiftOrDoneWithTheLevelHeTakesNoInput) {
         for (bool atShaft : {true, false}) {
             HeroPlay play;
             play.script = Script(atShaft);
-            play.frames = 3;
-            play.prepare = [=] {
+            play.frameLimit = 3;
+            play.setup = [=] {
                 PlaceHero(atShaft ? 1061 : 388, atShaft ? 392 : 656);
                 world::LiftList.clear();
                 if (hold == Hold::Dying) world::Dying = 1;
@@ -59,8 +59,8 @@ TEST(UpdateScenario, ALiveHeroAtTheShaftFallsAndAtTheHandleGrabs) {
     for (bool atShaft : {true, false}) {
         HeroPlay play;
         play.script = Script(atShaft);
-        play.frames = 40;  // the fall takes its frames
-        play.prepare = [=] {
+        play.frameLimit = 40;  // the fall takes its frames
+        play.setup = [=] {
             PlaceHero(atShaft ? 1061 : 388, atShaft ? 392 : 656);
             world::LiftList.clear();
         };

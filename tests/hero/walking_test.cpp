@@ -174,10 +174,10 @@ ChopRun ChopAndWalkAway(int wallStrength, int leaveAt) {
     const std::string fire = hero_test::Key(services::KeyFire);
     play.script = "at 0 press " + fire + "\nat " + std::to_string(leaveAt) + " release " + fire + "\nat " +
                   std::to_string(leaveAt) + " press " + hero_test::Key(services::KeyRight);
-    play.frames = 20;
+    play.frameLimit = 20;
     play.drawLevel = false;
     play.captures = {19};
-    play.prepare = [wallStrength] {
+    play.setup = [wallStrength] {
         PlaceHero(823, 560);
         HeroDir = 1;
         HeroSpeed = 2;

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "actors/hero_state.h"
@@ -67,7 +67,7 @@ int GameOverFrame() {
             if (dialog < 0 && world::GameState >= world::kGameOver) dialog = frame;
         };
         run.frameLimit = 400;
-        play_test::RunPlay(run);
+        play_test::RunGame(run);
         return dialog;
     }();
     return found;
@@ -98,7 +98,7 @@ Played PlayToGameOver(const std::string& base, const std::function<void()>& setu
         if (frame == dialog + 3) noticeShown = steady_clock::now();
         if (frame == dialog + 4) played.exchange = steady_clock::now() - noticeShown;
     };
-    played.result = play_test::RunPlay(run);
+    played.result = play_test::RunGame(run);
     played.notice = played.result.frameCaptures[dialog + 3];
     played.after = played.result.frameCaptures[dialog + 4];
     return played;
@@ -143,9 +143,10 @@ httplib::Result PostRun(const testing_support::ChildServer& server, int point, c
     client.set_url_encode(false);
     client.set_read_timeout(std::chrono::seconds(20));
     const std::string request = services::online::AddScoreRequest("player1", 1, point, "09 Dec 2026", "1.1");
-    return client.Post("/scores/" + services::online::SignedRequest(request, services::online::OnlineRequestKey,
-                                                                     services::online::SystemUnixSeconds()),
-                       run, "application/octet-stream");
+    return client.Post(
+        "/scores/" + services::online::SignedRequest(request, services::online::OnlineRequestKey,
+                                                     services::online::SystemUnixSeconds()),
+        run, "application/octet-stream");
 }
 
 std::string Answer(const httplib::Result& result) {

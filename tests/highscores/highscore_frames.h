@@ -35,10 +35,10 @@ inline void PutRows(const std::vector<Row>& rows) {
 inline platform::Pixels ScreenFrame(const std::function<void()>& setup) {
     frontend_test::ScreenRun run;
     run.setup = setup;
-    run.screen = [] { shell::ShowHighscores(0); };
+    run.play = [] { shell::ShowHighscores(0); };
     run.captures = {0};
     run.frameLimit = 1;
-    return frontend_test::RunScreen(run).frameCaptures[0];
+    return frontend_test::RunGame(run).frameCaptures[0];
 }
 
 // The smallest box holding every pixel in which the frames differ; right and

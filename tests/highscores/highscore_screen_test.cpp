@@ -107,10 +107,10 @@ TEST(HighscoreScreen, AnyTableKeyLeavesAndUpOpensTheNameEditorFirst) {
     for (const Case& c : cases) {
         frontend_test::ScreenRun run;
         run.setup = [] { services::PlayerName = "Santa"; };
-        run.screen = [] { shell::ShowHighscores(0); };
+        run.play = [] { shell::ShowHighscores(0); };
         run.script = c.script;
         run.frameLimit = 30;
-        const auto result = frontend_test::RunScreen(run);
+        const auto result = frontend_test::RunGame(run);
         EXPECT_EQ(result.end, End::ProgramEnded) << c.script << result.message;
         EXPECT_EQ(services::PlayerName, c.name) << c.script;
     }

@@ -79,10 +79,10 @@ Synced OpenWithSync(CannedServer& server, const std::function<void()>& setup) {
     testing_support::ScoreServerVariable variable(server.Base());
     frontend_test::ScreenRun run;
     run.setup = setup;
-    run.screen = [] { shell::ShowHighscores(1); };
+    run.play = [] { shell::ShowHighscores(1); };
     run.captures = {2};
     run.frameLimit = 3;
-    Synced synced{frontend_test::RunScreen(run), {}};
+    Synced synced{frontend_test::RunGame(run), {}};
     synced.after = synced.result.frameCaptures[2];
     return synced;
 }
@@ -196,10 +196,10 @@ TEST(OnlineSync, TheFireKeyOnTheScreenSyncsWithTheTeleportSound) {
         testing_support::ScoreServerVariable variable(server.Base());
         frontend_test::ScreenRun run;
         run.setup = [soundOn] { services::SoundOn = soundOn; };
-        run.screen = [] { shell::ShowHighscores(0); };
+        run.play = [] { shell::ShowHighscores(0); };
         run.script = "at 1 tap LCtrl\n";
         run.frameLimit = 5;
-        const auto result = frontend_test::RunScreen(run);
+        const auto result = frontend_test::RunGame(run);
         EXPECT_EQ(result.end, End::FrameLimit) << result.message;
         EXPECT_EQ(server.Requests().size(), 2u) << "the table and the version";
         EXPECT_EQ(Column(result.dump, "OnlineNames", 1), "elf 1");
@@ -219,10 +219,10 @@ TEST(OnlineSync, AFetchedTableIsSavedAtOnceAndComesBackFromTheFileAsFetched) {
     std::filesystem::create_directories(folder);
     testing_support::ScoreServerVariable variable(server.Base());
     frontend_test::ScreenRun run;
-    run.screen = [] { shell::ShowHighscores(1); };
+    run.play = [] { shell::ShowHighscores(1); };
     run.workDir = folder.string();
     run.frameLimit = 3;  // cut off after the exchange, before any save of the shut-down
-    const auto result = frontend_test::RunScreen(run);
+    const auto result = frontend_test::RunGame(run);
     ASSERT_EQ(result.end, End::FrameLimit) << result.message;
     EXPECT_EQ(Column(result.dump, "OnlineNames", 0), longName.substr(0, 255));
 

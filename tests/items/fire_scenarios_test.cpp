@@ -12,7 +12,7 @@ namespace {
 
 using play_test::KeepHeroSafe;
 using play_test::PlayRun;
-using play_test::RunPlay;
+using play_test::RunGame;
 
 void PlaceHero(int x, int y, int dir) {
     actors::HeroX = x;
@@ -40,7 +40,7 @@ TEST(FireInPlay, HeldAtAWallOfStrengthOneOneBlowFellsItAndTheNextFramesBlowLeave
         }
         seen[frame] = {actors::WallStrength, actors::Carried};
     };
-    RunPlay(run);
+    RunGame(run);
     int felled = -1, dropped = -1;
     for (const auto& [frame, s] : seen) {
         if (felled < 0 && s.wall == 0) felled = frame;

@@ -253,7 +253,7 @@ TEST(FullLevel, EveryPresentIntoTheWheelbarrowThenPushedOutLeadsToLevelTwo) {
         keyboard.Play(frame, player.Next());
         if (!player.failure.empty()) world::GameState = world::kQuitToMenu;
     };
-    auto result = play_test::RunPlay(run);
+    auto result = play_test::RunGame(run);
     ASSERT_EQ(player.failure, "") << "after " << seen.deliveries << " deliveries";
     EXPECT_EQ(result.end, shell::HeadlessResult::End::ProgramEnded) << result.message;
     EXPECT_EQ(seen.deliveries, 17);

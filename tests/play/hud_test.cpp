@@ -13,7 +13,6 @@
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
-#include "shell/startup.h"
 #include "tests/play/play_fixture.h"
 #include "tests/play/play_run.h"
 #include "world/game_progress.h"
@@ -38,11 +37,10 @@ std::vector<std::uint32_t> TopRows(const platform::Pixels& frame) {
 
 // The display line as it should read, drawn over the left half of the level.
 platform::Pixels ExpectedLine(const std::string& score) {
-    shell::HeadlessRun run;
+    testing_support::GameRun run;
     run.captures = {0};
     run.frameLimit = 1;
-    run.program = [&] {
-        shell::RunSteps(shell::StartUpSteps());
+    run.play = [&] {
         platform::ClearScreen();
         platform::DrawFrame(assets::kLevelPicture, 0, 0, 0);
         platform::DrawFontText("Score: " + score, 0, 0.25, 16);
@@ -51,7 +49,7 @@ platform::Pixels ExpectedLine(const std::string& score) {
         platform::DrawFontText("Level: 1", 55, 0.25, 16);
         platform::ShowFrame();
     };
-    return shell::RunHeadless(run).frameCaptures[0];
+    return testing_support::RunGame(run).frameCaptures[0];
 }
 
 TEST(DisplayLine, ReadsTheScoreInSixDigitsBesideLivesBonusAndLevel) {
@@ -71,7 +69,7 @@ TEST(DisplayLine, ReadsTheScoreInSixDigitsBesideLivesBonusAndLevel) {
             actors::ParticleList.clear();
             actors::PoofList.clear();
         };
-        auto result = play_test::RunPlay(run);
+        auto result = play_test::RunGame(run);
         ASSERT_EQ(result.frameCaptures.count(3), 1u) << result.message;
         EXPECT_TRUE(TopRows(result.frameCaptures[3]) == TopRows(ExpectedLine(c.shown)))
             << "score " << c.score;

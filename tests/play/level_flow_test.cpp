@@ -25,7 +25,7 @@ namespace {
 using End = shell::HeadlessResult::End;
 using play_test::KeepHeroSafe;
 using play_test::PlayRun;
-using play_test::RunPlay;
+using play_test::RunGame;
 using play_test::Started;
 
 struct LevelStart {
@@ -59,7 +59,7 @@ TEST(LevelFlow, EachCompletedLevelLeadsToTheNextWithItsLayoutAndElves) {
             actors::LevelDone = 1;
         }
     };
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::FrameLimit) << result.message;
     struct Expected {
         int level, barrowX;
@@ -92,7 +92,7 @@ TEST(LevelFlow, TheJingleStartsOnceWithTheDialogAndTheKeyCutsItOff) {
             played[frame] = world::LevelJinglePlayed;
             if (frame == 2) actors::LevelDone = 1;
         };
-        RunPlay(run);
+        RunGame(run);
         EXPECT_FALSE(jingle[2]);
         EXPECT_EQ(jingle[3], soundOn == 1) << "the dialog's frame, sound " << soundOn;
         EXPECT_EQ(played[3], soundOn) << "sound " << soundOn;
@@ -136,7 +136,7 @@ TEST(LostLife, ItemsWheelbarrowAndWallStayWhileTheFurnitureAndElvesAreRebuilt) {
         world::Bonus = 1300;
         world::Dying = 1;
     };
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::FrameLimit) << result.message;
     EXPECT_TRUE(checked) << "no frame after the life-lost dialog";
 }
@@ -168,7 +168,7 @@ TEST(AllCollected, TheMessageBlinksForThirtyFramesInSixtyOneAfterTheBlip) {
         if (frame == 0)
             std::erase_if(actors::ItemList, [](const actors::items& item) { return item.whichtype == 1; });
     };
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     ASSERT_EQ(result.end, End::FrameLimit) << result.message;
     for (int f = 1; f < 93; ++f) ASSERT_EQ(tick[f], f % 61) << "frame " << f;
     EXPECT_FALSE(blip[29]);
@@ -186,7 +186,7 @@ TEST(AllCollected, APresentInHisHandsKeepsTheMessageAway) {
         std::erase_if(actors::ItemList, [](const actors::items& item) { return item.whichtype == 1; });
         actors::Carried = 1;
     };
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(shell::DumpValue(result.dump, "AllCollectedTick"), "0");
 }
 

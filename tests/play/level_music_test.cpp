@@ -8,6 +8,7 @@
 
 #include "actors/items.h"
 #include "services/settings_values.h"
+#include "shell/front_end.h"
 #include "tests/play/play_run.h"
 #include "world/game_progress.h"
 
@@ -20,7 +21,7 @@ using play_test::Started;
 // game over; the second: a death. Every dialog is answered with Space.
 PlayRun TwoGames() {
     PlayRun run;
-    run.fromMenu = true;
+    run.play = shell::RunMainMenu;
     run.script =
         "at 2 tap Enter\nat 5 tap Enter\nidle tap Space\n"        // PLAY, Normal, the story
         "idle tap Space\nidle tap Space\nidle tap Space\n"        // life lost, level done, game over
@@ -58,7 +59,7 @@ std::vector<std::string> TunesOf(const PlayRun& base) {
             tunes.push_back(shell::TuneName);
         events(frame);
     };
-    auto result = play_test::RunPlay(run);
+    auto result = play_test::RunGame(run);
     EXPECT_EQ(result.end, shell::HeadlessResult::End::FrameLimit) << result.message;
     EXPECT_EQ(world::Lives, 2) << "the second game is on";
     return tunes;

@@ -42,7 +42,7 @@ Played Play(const std::string& script, int frameLimit, int fireKey = platform::k
         else
             played.moments.push_back(now);
     };
-    played.result = play_test::RunPlay(run);
+    played.result = play_test::RunGame(run);
     return played;
 }
 

@@ -42,7 +42,7 @@ int FrameOf(PlayRun run, const Shot& shot) {
         if (found < 0 && shot.when()) found = frame;
         prepare(frame);
     };
-    play_test::RunPlay(run);
+    play_test::RunGame(run);
     return found;
 }
 
@@ -100,7 +100,7 @@ TEST(PlayCapture, ThePlayScreenAndEveryDialog) {
         run.captures = {frame};
         run.frameLimit = frame + 1;
         run.onFrame = Prepare(shot);
-        auto result = play_test::RunPlay(run);
+        auto result = play_test::RunGame(run);
         ASSERT_EQ(result.frameCaptures.count(frame), 1u) << shot.name << ": " << result.message;
         EXPECT_TRUE(platform::WritePngRgb(result.frameCaptures[frame], "captures/" + shot.name + ".png"))
             << shot.name;

@@ -13,6 +13,7 @@
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "services/settings_values.h"
+#include "shell/front_end.h"
 #include "tests/online/score_server_variable.h"
 #include "tests/online/silent_listener.h"
 #include "tests/play/play_run.h"
@@ -25,7 +26,7 @@ namespace {
 using End = shell::HeadlessResult::End;
 using play_test::KeepHeroSafe;
 using play_test::PlayRun;
-using play_test::RunPlay;
+using play_test::RunGame;
 using play_test::Started;
 
 struct Seen {
@@ -41,7 +42,7 @@ TEST(BonusCountdown, FallsByAHundredEvery181FramesAndALifeIsLostAtZero) {
         KeepHeroSafe();
         seen[frame] = {world::Bonus, world::Dying, world::Lives};
     };
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     ASSERT_EQ(result.end, End::FrameLimit) << result.message;
 
     // Frame 0 is the first of play; the countdown ran in each frame before it was shown.
@@ -97,7 +98,7 @@ TEST(BonusCountdown, ALoadInHisHandsFallsWhereHeStandsWhenTimeRunsOut) {
             EXPECT_TRUE(Started("DropPackage"));
             EXPECT_TRUE(Started("DeadSND"));
         };
-        RunPlay(run);
+        RunGame(run);
         EXPECT_TRUE(checked) << "carrying " << c.carried;
     }
 }
@@ -112,7 +113,7 @@ TEST(BonusCountdown, EmptyHandsLoseNothingWhenTimeRunsOut) {
             world::BonusTick = 175;
         }
     };
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(shell::DumpValue(result.dump, "Dying"), "1");
     EXPECT_EQ(shell::DumpValue(result.dump, "items.count"), "23");
     EXPECT_FALSE(Started("DropPackage"));
@@ -144,7 +145,7 @@ TEST(GameOver, ThreeLostLivesEndTheGameAndOnlyABeatenBestIsANewOne) {
         run.setup = [&] { services::PersonalBest = c.best; };
         run.onFrame = DieAtOnce(c.score);
         run.frameLimit = 1000;
-        auto result = RunPlay(run);
+        auto result = RunGame(run);
         EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
         EXPECT_EQ(world::Lives, 0);
         EXPECT_EQ(world::GameState, c.state) << "score " << c.score << ", best " << c.best;
@@ -165,7 +166,7 @@ TEST(GameOver, ANewBestIsInTheSettingsFileBeforeTheDialogIsAnswered) {
     run.setup = [] { services::PersonalBest = 1000; };
     run.onFrame = DieAtOnce(1001);
     run.frameLimit = 1000;
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::Stalled) << result.message;
     ASSERT_EQ(world::GameState, world::kGameOverNewBest);
     std::ifstream in(folder / "settings.dat", std::ios::binary);
@@ -196,7 +197,7 @@ TEST(GameOver, FireLeadsToTheHighscoresAndAnyOtherKeyBackToTheMenu) {
             if (dialogFrame < 0 && world::GameState >= world::kGameOver) dialogFrame = frame;
         };
         run.frameLimit = 1000;
-        auto result = RunPlay(run);
+        auto result = RunGame(run);
         EXPECT_EQ(result.end, End::ProgramEnded) << c.answer << result.message;
         const int framesAfterDialog = result.frames - 1 - dialogFrame;
         if (c.highscores) {
@@ -213,7 +214,7 @@ TEST(GameOver, WithMusicOffNoTuneStarts) {
     run.setup = [] { services::MusicOn = 0; };
     run.onFrame = DieAtOnce(0);
     run.frameLimit = 1000;
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(shell::DumpValue(result.dump, "TuneName"), "");
     EXPECT_EQ(shell::DumpValue(result.dump, "TuneIndex"), "1");
@@ -234,7 +235,7 @@ TEST(GameOver, AnEscapeLeftOverAfterTheGameEndedDoesNotBringItBack) {
         actors::LevelDone = 1;
     };
     run.frameLimit = 400;
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(shell::DumpValue(result.dump, "GameState"), "6");
     EXPECT_EQ(shell::DumpValue(result.dump, "Lives"), "0");
@@ -260,7 +261,7 @@ TEST(QuitDialog, YesLeavesNoPlaysOnAndBothInOneFrameAnswerNo) {
         run.script = "at 3 tap Escape\n" + c.keys;
         run.onFrame = [](int) { KeepHeroSafe(); };
         run.frameLimit = 30;
-        auto result = RunPlay(run);
+        auto result = RunGame(run);
         EXPECT_EQ(result.end, c.leaves ? End::ProgramEnded : End::FrameLimit) << c.keys << result.message;
         EXPECT_EQ(world::GameState, c.leaves ? world::kQuitToMenu : world::kPlaying) << c.keys;
         EXPECT_TRUE(Started("BlipSND")) << c.keys;
@@ -277,7 +278,7 @@ TEST(CloseRequest, EndsTheGameAfterTheFrame) {
     run.script = "at 3 close\n";
     run.onFrame = [](int) { KeepHeroSafe(); };
     run.frameLimit = 30;
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     // Read after frame 2, the first query once three frames were shown.
     EXPECT_EQ(result.frames, 3);
@@ -287,10 +288,10 @@ TEST(CloseRequest, EndsTheGameAfterTheFrame) {
 
 TEST(CloseRequest, DuringAGameLeavesTheMenuRunning) {
     PlayRun run;
-    run.fromMenu = true;
+    run.play = shell::RunMainMenu;
     run.script = "at 2 tap Enter\nat 5 tap Enter\nidle tap Space\nafter 5 close\n";
     run.frameLimit = 60;
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::FrameLimit) << result.message;
     EXPECT_TRUE(Started("Music1menu-loop"));
     EXPECT_EQ(world::Lives, 3);
@@ -300,12 +301,12 @@ TEST(WholeGame, NoControlPressedFromTheMenuEndsInGameOverAndBackInTheMenu) {
     // PLAY, Normal, the story, then nothing but the answers to the three
     // dialogs; the menu then takes the close request.
     PlayRun run;
-    run.fromMenu = true;
+    run.play = shell::RunMainMenu;
     run.script =
         "at 2 tap Enter\nat 5 tap Enter\nidle tap Space\n"
         "idle tap Space\nidle tap Space\nidle tap Space\nafter 10 close\n";
     run.frameLimit = 23000;  // three lives of 7240 play frames each and the dialogs
-    auto result = RunPlay(run);
+    auto result = RunGame(run);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(shell::DumpValue(result.dump, "Lives"), "0");
     EXPECT_EQ(shell::DumpValue(result.dump, "GameState"), "6");

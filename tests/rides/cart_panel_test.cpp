@@ -13,8 +13,7 @@
 #include "platform/platform.h"
 #include "platform/png_codec.h"
 #include "services/settings_values.h"
-#include "shell/headless_run.h"
-#include "shell/startup.h"
+#include "tests/game_run.h"
 #include "tests/rides/rides_fixture.h"
 #include "world/carts.h"
 #include "world/game_progress.h"
@@ -26,8 +25,8 @@ using actors::HeroY;
 using rides_test::Started;
 using End = shell::HeadlessResult::End;
 
-void StartUp() {
-    shell::RunSteps(shell::StartUpSteps());
+// Sound on, the carts laid, and the panel not shown yet in this game.
+void FirstGameWithCarts() {
     services::SoundOn = 1;
     world::LoadCarts();
     world::FirstCartInfo = 1;
@@ -71,12 +70,12 @@ TEST(CartPanel, TheFirstBoardingShowsThePanelAndLocksHimInFor40FramesHarmingNobo
     std::vector<world::carts> cartsBefore, cartsAfter;
     actors::elfs elfAfter;
     int lockAfterPanel = -1, lockAfter39 = -1, lockAfter40 = -1;
-    shell::HeadlessRun run;
+    testing_support::GameRun run;
     run.script = "idle tap Space\n";
     run.frameLimit = 5;
     run.captures = {0};
-    run.program = [&] {
-        StartUp();
+    run.setup = FirstGameWithCarts;
+    run.play = [&] {
         PutHimInHarmsWay();
         cartsBefore = world::CartList;
         actors::ShowCartInfo();
@@ -90,7 +89,7 @@ TEST(CartPanel, TheFirstBoardingShowsThePanelAndLocksHimInFor40FramesHarmingNobo
         }
         lockAfter40 = actors::CartLock;
     };
-    const shell::HeadlessResult result = shell::RunHeadless(run);
+    const shell::HeadlessResult result = testing_support::RunGame(run);
     ASSERT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(result.frames, 1);
     EXPECT_TRUE(Started("CartInfoSND"));
@@ -125,18 +124,18 @@ TEST(CartPanel, TheFirstBoardingShowsThePanelAndLocksHimInFor40FramesHarmingNobo
 
 TEST(CartPanel, OnceShownInAGameLaterBoardingsShowNoPanelAndSetNoLock) {
     int lockBefore = -1, lockAfter = -1;
-    shell::HeadlessRun run;
+    testing_support::GameRun run;
     run.script = "idle tap Space\n";  // one key only: a second wait would stall the run
     run.frameLimit = 5;
-    run.program = [&] {
-        StartUp();
+    run.setup = FirstGameWithCarts;
+    run.play = [&] {
         actors::ShowCartInfo();
         for (int frame = 0; frame < 5; ++frame) actors::UpdateCarts();
         lockBefore = actors::CartLock;
         actors::ShowCartInfo();
         lockAfter = actors::CartLock;
     };
-    const shell::HeadlessResult result = shell::RunHeadless(run);
+    const shell::HeadlessResult result = testing_support::RunGame(run);
     ASSERT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(result.frames, 1);
     EXPECT_EQ(lockBefore, 105);

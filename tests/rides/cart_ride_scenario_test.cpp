@@ -10,9 +10,7 @@
 #include "actors/hero_state.h"
 #include "services/settings_values.h"
 #include "services/sound.h"
-#include "shell/headless_run.h"
 #include "shell/play_game.h"
-#include "shell/startup.h"
 #include "tests/play/play_run.h"
 #include "world/carts.h"
 #include "world/game_progress.h"
@@ -68,7 +66,7 @@ TEST(CartRideScenario, HeGrabsAHandleDropsIntoAPassingCartRidesItAndGetsOut) {
         panelShown |= play_test::Started("CartInfoSND");
         seen.push_back(Look());
     };
-    const shell::HeadlessResult result = play_test::RunPlay(run);
+    const shell::HeadlessResult result = play_test::RunGame(run);
     ASSERT_EQ(result.end, End::FrameLimit) << result.message;
 
     EXPECT_EQ(seen[12].hangPhase, 3) << "hanging still";
@@ -114,7 +112,7 @@ TEST(CartRideScenario, AfterGettingOutNoCartHitsHimFor14PlayFrames) {
         hitter.xpos = (actors::InCart == 1 ? HeroX - 16 : HeroX) + 2;  // where he will stand once it rolled
         hitter.ypos = HeroY + 1;
     };
-    const shell::HeadlessResult result = play_test::RunPlay(run);
+    const shell::HeadlessResult result = play_test::RunGame(run);
     ASSERT_EQ(result.end, End::FrameLimit) << result.message;
     const int out = FirstFrame(seen, 0, [](const Seen& s) { return s.inCart == 0; });
     ASSERT_EQ(out, 3);
@@ -140,11 +138,10 @@ void LetGoAboveTheCellarCart() {
 TEST(CartRideScenario, EachNewGameShowsThePanelAtItsFirstBoardingOnly) {
     std::vector<bool> panels;  // one per boarding
     int games = 0, boardingsThisGame = 0, lastInCart = 0;
-    shell::HeadlessRun run;
+    testing_support::GameRun run;
     run.script = "idle tap Space\nidle tap Space\n";
     run.frameLimit = 60;
-    run.program = [&] {
-        shell::RunSteps(shell::StartUpSteps());
+    run.play = [&] {
         for (games = 1; games <= 2; ++games) {
             boardingsThisGame = 0;
             lastInCart = 0;
@@ -170,7 +167,7 @@ TEST(CartRideScenario, EachNewGameShowsThePanelAtItsFirstBoardingOnly) {
         }
         lastInCart = actors::InCart;
     };
-    const shell::HeadlessResult result = shell::RunHeadless(run);
+    const shell::HeadlessResult result = testing_support::RunGame(run);
     ASSERT_EQ(result.end, End::ProgramEnded) << result.message;
     EXPECT_EQ(panels, (std::vector<bool>{true, false, true, false}));
 }

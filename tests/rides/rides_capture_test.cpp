@@ -12,8 +12,7 @@
 #include "assets/asset_names.h"
 #include "platform/platform.h"
 #include "platform/png_codec.h"
-#include "shell/headless_run.h"
-#include "shell/startup.h"
+#include "tests/game_run.h"
 #include "world/carts.h"
 #include "world/game_progress.h"
 #include "world/lamps.h"
@@ -24,7 +23,6 @@ namespace {
 
 // The furniture as a level set-up builds it, the hero riding the given cart.
 void Furnish(int half, int riddenCart) {
-    shell::RunSteps(shell::StartUpSteps());
     world::LoadCarts();
     world::LoadLamps();
     world::LoadLifts();
@@ -81,12 +79,12 @@ TEST(RidesCapture, LiftsCartsLampsAndThePanel) {
     };
     std::filesystem::create_directories("captures");
     for (const Shot& shot : shots) {
-        shell::HeadlessRun run;
+        testing_support::GameRun run;
         run.script = "idle tap Space\n";
         run.frameLimit = shot.frame + 1;
         run.captures = {shot.frame};
-        run.program = shot.program;
-        shell::HeadlessResult result = shell::RunHeadless(run);
+        run.play = shot.program;
+        shell::HeadlessResult result = testing_support::RunGame(run);
         ASSERT_EQ(result.frameCaptures.count(shot.frame), 1u) << shot.name << ": " << result.message;
         EXPECT_TRUE(platform::WritePngRgb(result.frameCaptures[shot.frame], "captures/" + shot.name + ".png"))
             << shot.name;

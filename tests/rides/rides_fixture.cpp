@@ -2,15 +2,12 @@
 #include "tests/rides/rides_fixture.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string>
 
 #include "actors/elves.h"
 #include "actors/hero_state.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "services/settings_values.h"
-#include "services/sound_state.h"
 
 namespace rides_test {
 
@@ -24,14 +21,6 @@ int LitPixelsIn(const platform::Pixels& picture, const Box& box) {
         for (int x = std::max(box.x, 0); x < std::min(box.x + box.w, picture.width); ++x)
             if ((picture.At(x, y) & 0xFFFFFF) != 0) ++lit;
     return lit;
-}
-
-bool Started(std::string_view shortName) {
-    std::string key(shortName);
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const services::Sound& s : services::SoundList)
-        if (s.FX == key) return s.isplay == 1;
-    return false;
 }
 
 void RidesFixture::SetUp() {

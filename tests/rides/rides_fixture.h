@@ -2,9 +2,8 @@
 // fixture, what the screen shows, and which sounds were started.
 #pragma once
 
-#include <string_view>
-
 #include "platform/png_codec.h"
+#include "tests/game_run.h"
 #include "tests/play/play_fixture.h"
 
 namespace rides_test {
@@ -21,8 +20,7 @@ platform::Pixels Screen();
 // Pixels of the picture that are not black (black is transparent).
 int LitPixelsIn(const platform::Pixels& picture, const Box& box);
 
-// Whether the sound of that short name has been started since start-up.
-bool Started(std::string_view shortName);
+using testing_support::Started;
 
 // The prepared game with sound effects on, an empty screen and the hero out of
 // every cart's, lift's and elf's way, at the top left of the maze.
