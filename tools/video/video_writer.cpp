@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 #include <system_error>
@@ -51,29 +52,41 @@ bool Succeeded(pid_t pid) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::vector<std::string> EncoderArguments(int width, int height, int scale, const fs::path& out) {
-    std::vector<std::string> a{"ffmpeg",
-                               "-nostdin",
-                               "-y",
-                               "-loglevel",
-                               "error",
-                               "-f",
-                               "rawvideo",
-                               "-pixel_format",
-                               "rgb24",
-                               "-video_size",
-                               std::to_string(width) + "x" + std::to_string(height),
-                               "-framerate",
-                               std::to_string(kFps),
-                               "-i",
-                               "pipe:0"};
-    // Whole steps, every pixel sharp, as the window scales.
-    if (scale != 1)
-        a.insert(a.end(), {"-vf", "scale=iw*" + std::to_string(scale) + ":ih*" + std::to_string(scale) +
-                                      ":flags=neighbor"});
-    a.insert(a.end(), {"-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-pix_fmt", "yuv420p", "-r",
-                       std::to_string(kFps), out.string()});
-    return a;
+// The pictures come as ToYuv420 makes them, already at the video's size. The
+// colours are said, so that no player has to guess them from the size.
+std::vector<std::string> EncoderArguments(int width, int height, const fs::path& out) {
+    return {"ffmpeg",
+            "-nostdin",
+            "-y",
+            "-loglevel",
+            "error",
+            "-f",
+            "rawvideo",
+            "-pixel_format",
+            "yuv420p",
+            "-video_size",
+            std::to_string(width) + "x" + std::to_string(height),
+            "-framerate",
+            std::to_string(kFps),
+            "-i",
+            "pipe:0",
+            "-c:v",
+            "libx264",
+            "-preset",
+            "veryfast",
+            "-crf",
+            "18",
+            "-pix_fmt",
+            "yuv420p",
+            "-color_range",
+            "tv",
+            "-colorspace",
+            "bt709",
+            "-color_primaries",
+            "bt709",
+            "-color_trc",
+            "iec61966-2-1",
+            out.string()};
 }
 
 std::vector<std::string> MuxArguments(const fs::path& picture, const fs::path& sound, const fs::path& out) {
@@ -121,6 +134,10 @@ VideoWriter::VideoWriter(fs::path output, int width, int height, int scale)
       width_(width),
       height_(height),
       clock_(kFps) {
+    if (width * scale % 2 != 0 || height * scale % 2 != 0) {
+        Abandon();
+        throw std::runtime_error("the video's width and height must be even");
+    }
     // A dead encoder must show as a failed write, not end the game's process.
     std::signal(SIGPIPE, SIG_IGN);
     sound_ = std::fopen((scratch_ / "sound.f32").c_str(), "wb");
@@ -129,11 +146,10 @@ VideoWriter::VideoWriter(fs::path output, int width, int height, int scale)
         Abandon();
         throw std::runtime_error("cannot prepare the video's scratch files in " + scratch_.string());
     }
-    encoder_ = Spawn(EncoderArguments(width, height, scale, scratch_ / "picture.mp4"), fds[0]);
+    encoder_ = Spawn(EncoderArguments(width * scale, height * scale, scratch_ / "picture.mp4"), fds[0]);
     close(fds[0]);
-    pipe_ = fdopen(fds[1], "wb");
-    if (encoder_ < 0 || !pipe_) {
-        if (!pipe_) close(fds[1]);
+    pictures_.emplace(fds[1], scale);
+    if (encoder_ < 0) {
         Abandon();
         throw std::runtime_error("cannot start ffmpeg (Debian's ffmpeg package makes videos)");
     }
@@ -142,12 +158,10 @@ VideoWriter::VideoWriter(fs::path output, int width, int height, int scale)
 VideoWriter::~VideoWriter() { Abandon(); }
 
 void VideoWriter::Abandon() {
-    if (pipe_) std::fclose(pipe_);
-    pipe_ = nullptr;
-    if (encoder_ > 0) {
-        kill(encoder_, SIGTERM);
-        Succeeded(encoder_);
-    }
+    // The encoder first: a write it would never read fails then, and the pictures' thread ends.
+    if (encoder_ > 0) kill(encoder_, SIGTERM);
+    pictures_.reset();
+    if (encoder_ > 0) Succeeded(encoder_);
     encoder_ = -1;
     if (sound_) std::fclose(sound_);
     sound_ = nullptr;
@@ -155,26 +169,26 @@ void VideoWriter::Abandon() {
     fs::remove_all(scratch_, ignored);
 }
 
-void VideoWriter::Emit(std::int64_t times) {
-    for (; times > 0 && !failed_; --times)
-        if (std::fwrite(current_.data(), 1, current_.size(), pipe_) != current_.size()) failed_ = true;
-}
-
 void VideoWriter::Frame(std::int64_t ms, const platform::Pixels& picture) {
-    Emit(clock_.Shown(ms));
-    current_.resize(static_cast<std::size_t>(width_) * height_ * 3);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            const std::uint32_t argb = y < picture.height && x < picture.width ? picture.At(x, y) : 0;
-            unsigned char* rgb = &current_[(static_cast<std::size_t>(y) * width_ + x) * 3];
-            rgb[0] = static_cast<unsigned char>(argb >> 16);
-            rgb[1] = static_cast<unsigned char>(argb >> 8);
-            rgb[2] = static_cast<unsigned char>(argb);
-        }
+    if (const std::int64_t times = clock_.Shown(ms); times > 0) {
+        pictures_->Send(std::move(current_), times);
+        current_ = pictures_->Spare();
+    }
+    // A copy: the picture is the run's, and the video holds it until the next frame.
+    if (picture.width == width_ && picture.height == height_) {
+        current_.argb.assign(picture.argb.begin(), picture.argb.end());
+    } else {  // black where a picture of another size does not reach
+        current_.argb.assign(static_cast<std::size_t>(width_) * height_, 0);
+        for (int y = 0; y < std::min(height_, picture.height); ++y)
+            std::copy_n(&picture.argb[static_cast<std::size_t>(y) * picture.width],
+                        std::min(width_, picture.width), &current_.At(0, y));
+    }
+    current_.width = width_;
+    current_.height = height_;
 }
 
 void VideoWriter::Sound(std::int64_t startMs, std::int64_t at, const float* stereo, int frames) {
-    if (current_.empty()) return;
+    if (current_.argb.empty()) return;
     // The next sound frame wanted, counted from the mix's start.
     const std::int64_t first = (clock_.StartMs() - startMs) * kRate / 1000 + soundFrames_;
     const std::int64_t skip = std::max<std::int64_t>(0, first - at);
@@ -186,9 +200,9 @@ void VideoWriter::Sound(std::int64_t startMs, std::int64_t at, const float* ster
 }
 
 std::string VideoWriter::Finish() {
-    if (!current_.empty()) {
+    if (!current_.argb.empty()) {
         clock_.End();
-        Emit(1);
+        pictures_->Send(std::move(current_), 1);
     }
     // The sound as long as the pictures: the last frame's share may not be mixed yet.
     const std::int64_t wanted = clock_.Frames() * kRate / kFps;
@@ -200,8 +214,7 @@ std::string VideoWriter::Finish() {
     }
     const bool soundWritten = std::fclose(sound_) == 0 && !failed_;
     sound_ = nullptr;
-    const bool pipeClosed = std::fclose(pipe_) == 0;
-    pipe_ = nullptr;
+    const bool pipeClosed = pictures_->Close();
     const bool encoded = Succeeded(std::exchange(encoder_, -1));
     std::string problem;
     if (clock_.Frames() == 0)

@@ -2,8 +2,9 @@
 // run shows, at 60 frames per second in step with its virtual clock (a wait
 // that draws no frames holds the last picture, as the window would), and the
 // mix the game made along that clock. The pictures go to ffmpeg through a
-// pipe as they come; the sound, known only to the end, goes to a scratch file
-// that a second ffmpeg adds when the run is over.
+// pipe as they come, on a thread of their own (FramePipe); the sound, known
+// only to the end, goes to a scratch file that a second ffmpeg adds when the
+// run is over.
 #pragma once
 
 #include <sys/types.h>
@@ -11,10 +12,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/png_codec.h"
+#include "tools/video/frame_pipe.h"
 #include "tools/video/video_clock.h"
 
 namespace video {
@@ -22,7 +25,8 @@ namespace video {
 class VideoWriter {
 public:
     // Starts the encoder for a video at `scale` (1 or 2) times the picture's
-    // size; throws std::runtime_error saying why it cannot.
+    // size, its width and height even (YUV 4:2:0); throws std::runtime_error
+    // saying why it cannot.
     VideoWriter(std::filesystem::path output, int width, int height, int scale);
     ~VideoWriter();
     VideoWriter(const VideoWriter&) = delete;
@@ -40,19 +44,17 @@ public:
     std::int64_t FramesWritten() const { return clock_.Frames(); }
 
 private:
-    // The picture on screen, `times` times.
-    void Emit(std::int64_t times);
     void Abandon();
 
     std::filesystem::path output_, scratch_;
     int width_, height_;
     pid_t encoder_ = -1;
-    std::FILE* pipe_ = nullptr;
+    std::optional<FramePipe> pictures_;  // to the encoder
     std::FILE* sound_ = nullptr;
-    bool failed_ = false;
+    bool failed_ = false;  // a sound write
     VideoClock clock_;
-    std::vector<unsigned char> current_;  // the picture on screen, RGB; empty before the first
-    std::int64_t soundFrames_ = 0;        // sound frames written, from the first picture's time on
+    platform::Pixels current_;      // the picture on screen; empty before the first
+    std::int64_t soundFrames_ = 0;  // sound frames written, from the first picture's time on
 };
 
 }  // namespace video
