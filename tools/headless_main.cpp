@@ -46,9 +46,11 @@ constexpr const char* kUsage =
     "  --no-sound        mix no sound, only time it: the same play and dump\n"
     "  --replay RUN      play a kept game (.skrun) instead of the program, from its\n"
     "                    first frame (0) to its end, for --capture, --video, --dump\n"
-    "  --video FILE      also write the run as a 60 fps video with its sound (MP4,\n"
-    "                    H.264 and AAC, through the ffmpeg program)\n"
+    "  --video FILE      also write the run as a video with its sound (MP4, H.264\n"
+    "                    and AAC, through the ffmpeg program)\n"
     "  --video-scale N   the video's picture at 1 or 2 times the game's size (1)\n"
+    "  --video-fps N     60: every frame the run shows (the default), or 30: every\n"
+    "                    second one, made in about half the time\n"
     "  --quiet           no progress line while the video is made\n"
     "  -h, --help        this text\n";
 
@@ -116,6 +118,7 @@ struct Options {
     std::int64_t claimedFrames = -1;  // the frames a kept game says it was played in
     bool quiet = false;
     int videoScale = 1;
+    int videoFps = 60;
 };
 
 // Reads one option and its value; the refusal when the option is unknown or
@@ -130,6 +133,10 @@ std::string ReadOption(const std::string& option, const std::string& value, Opti
     }
     if (option == "--video-scale")
         return ReadNumber(value, options.videoScale) && (options.videoScale == 1 || options.videoScale == 2)
+                   ? ""
+                   : badValue;
+    if (option == "--video-fps")
+        return ReadNumber(value, options.videoFps) && (options.videoFps == 60 || options.videoFps == 30)
                    ? ""
                    : badValue;
     if (option == "--script")
@@ -255,7 +262,7 @@ int main(int argc, char** argv) {
     try {
         if (!options.videoPath.empty())
             writer.emplace(options.videoPath, platform::kScreenWidth, platform::kScreenHeight,
-                           options.videoScale);
+                           options.videoScale, options.videoFps);
     } catch (const std::runtime_error& e) {
         return Refuse(std::string("cannot make the video: ") + e.what(), 1);
     }
@@ -278,8 +285,8 @@ int main(int argc, char** argv) {
     if (writer) {
         if (std::string problem = writer->Finish(); !problem.empty())
             return Refuse("cannot make the video: " + problem, 1);
-        std::cerr << "snatchkin-headless: wrote " << options.videoPath << " ("
-                  << writer->FramesWritten() / 60.0 << " s)\n";
+        std::cerr << "snatchkin-headless: wrote " << options.videoPath << " (" << writer->Seconds()
+                  << " s)\n";
     }
     if (!dump) {
         std::cout << result.dump;

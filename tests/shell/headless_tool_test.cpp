@@ -94,6 +94,8 @@ TEST_F(HeadlessTool, AnswersHelpAndRefusesBadOptionsAndFilesInOneLine) {
         {"-x", 2, "snatchkin-headless: unknown option -x (--help lists the options)\n"},
         {"--seed", 2, "snatchkin-headless: missing value after --seed (--help lists the options)\n"},
         {"--capture 3-1", 2, "snatchkin-headless: bad value for --capture: 3-1 (--help lists the options)\n"},
+        {"--video-fps 25", 2,
+         "snatchkin-headless: bad value for --video-fps: 25 (--help lists the options)\n"},
         {"--script " + d + "/none.txt", 2,
          "snatchkin-headless: cannot read script " + d + "/none.txt: No such file or directory\n"},
         {"--script " + d, 2, "snatchkin-headless: cannot read script " + d + ": Is a directory\n"},

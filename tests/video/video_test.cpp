@@ -1,7 +1,7 @@
 // snatchkin-headless --video: the file ffprobe finds is as long as the run,
-// 60 frames a second at the size asked for, its sound is not silent, and its
-// pictures are the run's frames (lossy compression aside); the progress it
-// reports on the way.
+// 60 (or 30) frames a second at the size asked for, its sound is not silent,
+// and its pictures are the run's frames (lossy compression aside); the
+// progress it reports on the way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,14 +122,14 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // The run of `frames` frames filmed, and the frames in `captures` captured.
-    void Film(int frames, int scale, const std::string& captures) {
+    void Film(int frames, int scale, int fps, const std::string& captures) {
         std::string command = SNATCHKIN_HEADLESS;
         for (const std::string& word :
              {std::string("--dir"), (dir / "game").string(), std::string("--script"),
               (dir / "run.txt").string(), std::string("--frames"), std::to_string(frames),
               std::string("--video"), (dir / "run.mp4").string(), std::string("--video-scale"),
-              std::to_string(scale), std::string("--capture"), captures, std::string("--capture-dir"),
-              dir.string()})
+              std::to_string(scale), std::string("--video-fps"), std::to_string(fps),
+              std::string("--capture"), captures, std::string("--capture-dir"), dir.string()})
             command += " " + word;
         command += " >/dev/null 2>" + (dir / "err.txt").string();
         ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir / "err.txt");
@@ -140,32 +140,36 @@ protected:
 
 TEST_F(Video, IsAsLongAsTheRunWithItsSoundAndItsFrames) {
     constexpr int kFrames = 240;
-    Film(kFrames, 1, "50,200");
-    const auto picture = Probe(dir / "run.mp4", "v", dir);
-    EXPECT_EQ(picture.at("codec_name"), "h264");
-    EXPECT_EQ(picture.at("width"), "1024");
-    EXPECT_EQ(picture.at("height"), "768");
-    EXPECT_EQ(picture.at("r_frame_rate"), "60/1");
-    // The name editor's Enter waits an eighth of a second without drawing:
-    // the video holds the picture for those frames, as the window does.
-    const int videoFrames = std::stoi(picture.at("nb_read_frames"));
-    EXPECT_GE(videoFrames, kFrames);
-    EXPECT_LE(videoFrames, kFrames + 12);
-    const auto sound = Probe(dir / "run.mp4", "a", dir);
-    EXPECT_EQ(sound.at("codec_name"), "aac");
-    EXPECT_NEAR(std::stod(sound.at("duration")), videoFrames / 60.0, 0.05);
-    EXPECT_GT(SoundLevel(dir / "run.mp4", dir), 0.01) << "the menu's tune";
+    for (const int fps : {60, 30}) {
+        SCOPED_TRACE(std::to_string(fps) + " fps");
+        const int step = 60 / fps;  // the run's frames to one of the video
+        Film(kFrames, 1, fps, "50,200");
+        const auto picture = Probe(dir / "run.mp4", "v", dir);
+        EXPECT_EQ(picture.at("codec_name"), "h264");
+        EXPECT_EQ(picture.at("width"), "1024");
+        EXPECT_EQ(picture.at("height"), "768");
+        EXPECT_EQ(picture.at("r_frame_rate"), std::to_string(fps) + "/1");
+        // The name editor's Enter waits an eighth of a second without drawing:
+        // the video holds the picture for those frames, as the window does.
+        const int videoFrames = std::stoi(picture.at("nb_read_frames"));
+        EXPECT_GE(videoFrames, kFrames / step);
+        EXPECT_LE(videoFrames, (kFrames + 12) / step);
+        const auto sound = Probe(dir / "run.mp4", "a", dir);
+        EXPECT_EQ(sound.at("codec_name"), "aac");
+        EXPECT_NEAR(std::stod(sound.at("duration")), videoFrames / static_cast<double>(fps), 0.05);
+        EXPECT_GT(SoundLevel(dir / "run.mp4", dir), 0.01) << "the menu's tune";
 
-    // Before the first wait, frame n of the run is frame n of the video.
-    const std::string frame50 = DecodedFrame(dir / "run.mp4", 50, dir);
-    ASSERT_EQ(frame50.size(), 1024u * 768u * 3u);
-    EXPECT_LT(MeanDifference(frame50, ReadPng(dir / "frame-000050.png")), 3.0);
-    EXPECT_GT(MeanDifference(frame50, ReadPng(dir / "frame-000200.png")), 10.0) << "a different frame";
+        // Before the first wait, frame n of the run is frame n / step of the video.
+        const std::string frame50 = DecodedFrame(dir / "run.mp4", 50 / step, dir);
+        ASSERT_EQ(frame50.size(), 1024u * 768u * 3u);
+        EXPECT_LT(MeanDifference(frame50, ReadPng(dir / "frame-000050.png")), 3.0);
+        EXPECT_GT(MeanDifference(frame50, ReadPng(dir / "frame-000200.png")), 10.0) << "a different frame";
+    }
 }
 
 // Each pixel of the game becomes a square of four, as the window scales.
 TEST_F(Video, DoubleSizeMakesEveryPixelASquareOfFour) {
-    Film(30, 2, "20");
+    Film(30, 2, 60, "20");
     const auto picture = Probe(dir / "run.mp4", "v", dir);
     EXPECT_EQ(picture.at("width"), "2048");
     EXPECT_EQ(picture.at("height"), "1536");

@@ -13,7 +13,6 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/screen.h"
 #include "services/audio/mixer.h"
 
 extern char** environ;
@@ -23,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFps = platform::kFramesPerSecond;
 constexpr int kRate = services::audio::kOutputRate;
 constexpr int kChannels = 2;
 
@@ -54,7 +52,7 @@ bool Succeeded(pid_t pid) {
 
 // The pictures come as ToYuv420 makes them, already at the video's size. The
 // colours are said, so that no player has to guess them from the size.
-std::vector<std::string> EncoderArguments(int width, int height, const fs::path& out) {
+std::vector<std::string> EncoderArguments(int width, int height, int fps, const fs::path& out) {
     return {"ffmpeg",
             "-nostdin",
             "-y",
@@ -67,7 +65,7 @@ std::vector<std::string> EncoderArguments(int width, int height, const fs::path&
             "-video_size",
             std::to_string(width) + "x" + std::to_string(height),
             "-framerate",
-            std::to_string(kFps),
+            std::to_string(fps),
             "-i",
             "pipe:0",
             "-c:v",
@@ -128,12 +126,8 @@ fs::path MakeScratchFolder() {
 
 }  // namespace
 
-VideoWriter::VideoWriter(fs::path output, int width, int height, int scale)
-    : output_(std::move(output)),
-      scratch_(MakeScratchFolder()),
-      width_(width),
-      height_(height),
-      clock_(kFps) {
+VideoWriter::VideoWriter(fs::path output, int width, int height, int scale, int fps)
+    : output_(std::move(output)), scratch_(MakeScratchFolder()), width_(width), height_(height), clock_(fps) {
     if (width * scale % 2 != 0 || height * scale % 2 != 0) {
         Abandon();
         throw std::runtime_error("the video's width and height must be even");
@@ -146,7 +140,7 @@ VideoWriter::VideoWriter(fs::path output, int width, int height, int scale)
         Abandon();
         throw std::runtime_error("cannot prepare the video's scratch files in " + scratch_.string());
     }
-    encoder_ = Spawn(EncoderArguments(width * scale, height * scale, scratch_ / "picture.mp4"), fds[0]);
+    encoder_ = Spawn(EncoderArguments(width * scale, height * scale, fps, scratch_ / "picture.mp4"), fds[0]);
     close(fds[0]);
     pictures_.emplace(fds[1], scale);
     if (encoder_ < 0) {
@@ -205,7 +199,7 @@ std::string VideoWriter::Finish() {
         pictures_->Send(std::move(current_), 1);
     }
     // The sound as long as the pictures: the last frame's share may not be mixed yet.
-    const std::int64_t wanted = clock_.Frames() * kRate / kFps;
+    const std::int64_t wanted = clock_.Frames() * kRate / clock_.Fps();
     const std::vector<float> silence(kChannels * 1024, 0.0f);
     while (soundFrames_ < wanted) {
         const auto count = static_cast<std::size_t>(std::min<std::int64_t>(1024, wanted - soundFrames_));

@@ -1,10 +1,10 @@
 // A video of a headless run, made by Debian's ffmpeg program: every frame the
-// run shows, at 60 frames per second in step with its virtual clock (a wait
-// that draws no frames holds the last picture, as the window would), and the
-// mix the game made along that clock. The pictures go to ffmpeg through a
-// pipe as they come, on a thread of their own (FramePipe); the sound, known
-// only to the end, goes to a scratch file that a second ffmpeg adds when the
-// run is over.
+// run shows, at 60 frames per second in step with its virtual clock (at 30,
+// every second one; a wait that draws no frames holds the last picture, as
+// the window would), and the mix the game made along that clock. The pictures
+// go to ffmpeg through a pipe as they come, on a thread of their own
+// (FramePipe); the sound, known only to the end, goes to a scratch file that
+// a second ffmpeg adds when the run is over.
 #pragma once
 
 #include <sys/types.h>
@@ -25,9 +25,9 @@ namespace video {
 class VideoWriter {
 public:
     // Starts the encoder for a video at `scale` (1 or 2) times the picture's
-    // size, its width and height even (YUV 4:2:0); throws std::runtime_error
-    // saying why it cannot.
-    VideoWriter(std::filesystem::path output, int width, int height, int scale);
+    // size, its width and height even (YUV 4:2:0), and `fps` (60 or 30)
+    // frames a second; throws std::runtime_error saying why it cannot.
+    VideoWriter(std::filesystem::path output, int width, int height, int scale, int fps);
     ~VideoWriter();
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
@@ -40,8 +40,8 @@ public:
     void Sound(std::int64_t startMs, std::int64_t at, const float* stereo, int frames);
     // Ends the video (the last picture held one frame); empty, or why it failed.
     std::string Finish();
-    // Frames of video written so far.
-    std::int64_t FramesWritten() const { return clock_.Frames(); }
+    // The length of the video so far.
+    double Seconds() const { return static_cast<double>(clock_.Frames()) / clock_.Fps(); }
 
 private:
     void Abandon();
