@@ -87,14 +87,13 @@ std::vector<std::string> EncoderArguments(int width, int height, int fps, const 
             out.string()};
 }
 
-std::vector<std::string> MuxArguments(const fs::path& picture, const fs::path& sound, const fs::path& out) {
+// The mix as the game made it, encoded while the run goes on.
+std::vector<std::string> SoundArguments(const fs::path& out) {
     return {"ffmpeg",
             "-nostdin",
             "-y",
             "-loglevel",
             "error",
-            "-i",
-            picture.string(),
             "-f",
             "f32le",
             "-ar",
@@ -102,20 +101,30 @@ std::vector<std::string> MuxArguments(const fs::path& picture, const fs::path& s
             "-ac",
             std::to_string(kChannels),
             "-i",
-            sound.string(),
-            "-map",
-            "0:v",
-            "-map",
-            "1:a",
-            "-c:v",
-            "copy",
+            "pipe:0",
             "-c:a",
             "aac",
             "-b:a",
             "192k",
-            "-movflags",
-            "+faststart",
             out.string()};
+}
+
+// Both streams as they are, into the one file asked for.
+std::vector<std::string> MuxArguments(const fs::path& picture, const fs::path& sound, const fs::path& out) {
+    return {"ffmpeg", "-nostdin",     "-y",         "-loglevel", "error", "-i",  picture.string(),
+            "-i",     sound.string(), "-map",       "0:v",       "-map",  "1:a", "-c",
+            "copy",   "-movflags",    "+faststart", out.string()};
+}
+
+// Starts the encoder with `arguments` reading a pipe; the pipe's end to write, or -1.
+int StartEncoder(const std::vector<std::string>& arguments, pid_t& encoder) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return -1;
+    encoder = Spawn(arguments, fds[0]);
+    close(fds[0]);
+    if (encoder >= 0) return fds[1];
+    close(fds[1]);
+    return -1;
 }
 
 fs::path MakeScratchFolder() {
@@ -134,16 +143,12 @@ VideoWriter::VideoWriter(fs::path output, int width, int height, int scale, int 
     }
     // A dead encoder must show as a failed write, not end the game's process.
     std::signal(SIGPIPE, SIG_IGN);
-    sound_ = std::fopen((scratch_ / "sound.f32").c_str(), "wb");
-    int fds[2];
-    if (!sound_ || pipe2(fds, O_CLOEXEC) != 0) {
-        Abandon();
-        throw std::runtime_error("cannot prepare the video's scratch files in " + scratch_.string());
-    }
-    encoder_ = Spawn(EncoderArguments(width * scale, height * scale, fps, scratch_ / "picture.mp4"), fds[0]);
-    close(fds[0]);
-    pictures_.emplace(fds[1], scale);
-    if (encoder_ < 0) {
+    const int pictures = StartEncoder(
+        EncoderArguments(width * scale, height * scale, fps, scratch_ / "picture.mp4"), pictureEncoder_);
+    if (pictures >= 0) pictures_.emplace(pictures, scale);
+    const int sound = StartEncoder(SoundArguments(scratch_ / "sound.m4a"), soundEncoder_);
+    if (sound >= 0 && !(sound_ = fdopen(sound, "wb"))) close(sound);
+    if (!pictures_ || !sound_) {
         Abandon();
         throw std::runtime_error("cannot start ffmpeg (Debian's ffmpeg package makes videos)");
     }
@@ -152,13 +157,14 @@ VideoWriter::VideoWriter(fs::path output, int width, int height, int scale, int 
 VideoWriter::~VideoWriter() { Abandon(); }
 
 void VideoWriter::Abandon() {
-    // The encoder first: a write it would never read fails then, and the pictures' thread ends.
-    if (encoder_ > 0) kill(encoder_, SIGTERM);
+    // The encoders first: a write they would never read fails then, and the pictures' thread ends.
+    for (const pid_t encoder : {pictureEncoder_, soundEncoder_})
+        if (encoder > 0) kill(encoder, SIGTERM);
     pictures_.reset();
-    if (encoder_ > 0) Succeeded(encoder_);
-    encoder_ = -1;
     if (sound_) std::fclose(sound_);
     sound_ = nullptr;
+    for (pid_t* encoder : {&pictureEncoder_, &soundEncoder_})
+        if (*encoder > 0) Succeeded(std::exchange(*encoder, -1));
     std::error_code ignored;
     fs::remove_all(scratch_, ignored);
 }
@@ -206,16 +212,18 @@ std::string VideoWriter::Finish() {
         if (std::fwrite(silence.data(), sizeof(float) * kChannels, count, sound_) != count) failed_ = true;
         soundFrames_ += static_cast<std::int64_t>(count);
     }
-    const bool soundWritten = std::fclose(sound_) == 0 && !failed_;
-    sound_ = nullptr;
-    const bool pipeClosed = pictures_->Close();
-    const bool encoded = Succeeded(std::exchange(encoder_, -1));
+    const bool soundWritten = std::fclose(std::exchange(sound_, nullptr)) == 0 && !failed_;
+    const bool soundEncoded = Succeeded(std::exchange(soundEncoder_, -1));
+    const bool picturesWritten = pictures_->Close();
+    const bool picturesEncoded = Succeeded(std::exchange(pictureEncoder_, -1));
     std::string problem;
     if (clock_.Frames() == 0)
         problem = "the run showed no frame";
-    else if (!soundWritten || !pipeClosed || !encoded)
+    else if (!picturesWritten || !picturesEncoded)
         problem = "ffmpeg could not encode the pictures";
-    else if (pid_t mux = Spawn(MuxArguments(scratch_ / "picture.mp4", scratch_ / "sound.f32", output_), -1);
+    else if (!soundWritten || !soundEncoded)
+        problem = "ffmpeg could not encode the sound";
+    else if (pid_t mux = Spawn(MuxArguments(scratch_ / "picture.mp4", scratch_ / "sound.m4a", output_), -1);
              mux < 0 || !Succeeded(mux))
         problem = "ffmpeg could not write " + output_.string();
     Abandon();

@@ -1,10 +1,10 @@
 // A video of a headless run, made by Debian's ffmpeg program: every frame the
 // run shows, at 60 frames per second in step with its virtual clock (at 30,
 // every second one; a wait that draws no frames holds the last picture, as
-// the window would), and the mix the game made along that clock. The pictures
-// go to ffmpeg through a pipe as they come, on a thread of their own
-// (FramePipe); the sound, known only to the end, goes to a scratch file that
-// a second ffmpeg adds when the run is over.
+// the window would), and the mix the game made along that clock. Pictures and
+// sound go to two ffmpeg processes through pipes as they come, the pictures
+// on a thread of their own (FramePipe), and a third ffmpeg puts the two
+// together when the run is over.
 #pragma once
 
 #include <sys/types.h>
@@ -48,10 +48,10 @@ private:
 
     std::filesystem::path output_, scratch_;
     int width_, height_;
-    pid_t encoder_ = -1;
-    std::optional<FramePipe> pictures_;  // to the encoder
-    std::FILE* sound_ = nullptr;
-    bool failed_ = false;  // a sound write
+    pid_t pictureEncoder_ = -1, soundEncoder_ = -1;
+    std::optional<FramePipe> pictures_;  // to the picture encoder
+    std::FILE* sound_ = nullptr;         // to the sound encoder
+    bool failed_ = false;                // a sound write
     VideoClock clock_;
     platform::Pixels current_;      // the picture on screen; empty before the first
     std::int64_t soundFrames_ = 0;  // sound frames written, from the first picture's time on
