@@ -195,10 +195,14 @@ std::string CheckFiles(Options& options) {
         if (!options.framesGiven)
             run.frameLimit = static_cast<int>(std::min<std::int64_t>(end + 60, 1 << 30));
     }
-    const std::string runFolder =
-        run.runPath.empty() ? "." : std::filesystem::absolute(run.runPath).parent_path().string();
-    for (const auto& [option, folder] :
-         {std::pair{"--dir", run.workDir}, {"--capture-dir", run.captureDir}, {"--run", runFolder}})
+    // A file's folder, checked now: a long video must not fail at its end for want of one.
+    const auto folderOf = [](const std::string& path) {
+        return path.empty() ? "." : std::filesystem::absolute(path).parent_path().string();
+    };
+    for (const auto& [option, folder] : {std::pair{"--dir", run.workDir},
+                                         {"--capture-dir", run.captureDir},
+                                         {"--run", folderOf(run.runPath)},
+                                         {"--video", folderOf(options.videoPath)}})
         if (std::string reason = FolderProblem(folder); !reason.empty())
             return std::string("cannot use ") + option + " " + folder + ": " + reason;
     return "";

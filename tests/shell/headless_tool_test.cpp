@@ -105,6 +105,8 @@ TEST_F(HeadlessTool, AnswersHelpAndRefusesBadOptionsAndFilesInOneLine) {
          "snatchkin-headless: cannot use --dir " + d + "/none: No such file or directory\n"},
         {"--capture-dir " + d + "/bad.txt", 2,
          "snatchkin-headless: cannot use --capture-dir " + d + "/bad.txt: Not a directory\n"},
+        {"--video " + d + "/none/run.mp4", 2,
+         "snatchkin-headless: cannot use --video " + d + "/none: No such file or directory\n"},
         {"--frames 1 --dump " + d + "/none/dump.txt", 2,
          "snatchkin-headless: cannot write dump " + d + "/none/dump.txt: No such file or directory\n"},
     };
