@@ -41,6 +41,18 @@ void HeadlessBackend::Present() {
         EndEarly({EarlyEnd::Kind::FrameLimit, "reached the frame limit"});
 }
 
+// The steps applied are let go now and then, so a run handed over as it
+// plays holds only what is still to come.
+void HeadlessBackend::AddStep(const ScriptStep& step) {
+    std::vector<ScriptStep>& steps = config_.script.steps;
+    constexpr std::size_t kLetGoAfter = 4096;
+    if (nextStep_ >= kLetGoAfter && nextStep_ * 2 >= steps.size()) {
+        steps.erase(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(nextStep_));
+        nextStep_ = 0;
+    }
+    steps.push_back(step);
+}
+
 bool HeadlessBackend::StepIsDue(const ScriptStep& step) const {
     return platform::StepIsDue(step, frame_, lastStepFrame_, pollsSinceMark_ >= kIdlePolls);
 }

@@ -82,9 +82,10 @@ public:
     void SleepMs(int ms) override;
 
     int FramesShown() const { return frame_; }
-    // Steps for a player that decides as it goes (the bot): appended to the
-    // script and applied by the same rules as the steps given at the start.
-    void AddStep(const ScriptStep& step) { config_.script.steps.push_back(step); }
+    // Steps for a player that decides as it goes (the bot), or of a long run
+    // handed over as play comes to them: appended to the script and applied
+    // by the same rules as the steps given at the start.
+    void AddStep(const ScriptStep& step);
     // Whether every step of the script has been applied.
     bool ScriptUsedUp() const { return nextStep_ >= config_.script.steps.size(); }
     const std::string& Caption() const { return caption_; }

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/state_registry.h"
 #include "platform/user_folders.h"
+#include "services/runs/run_reader.h"
 #include "services/runs/run_writer.h"
 #include "services/settings_values.h"
 #include "shell/run_state.h"

@@ -6,9 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iostream>
 #include <utility>
 
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+#include "services/online/hmac_sha256.h"
+#include "services/online/sha256.h"
+#include "services/runs/run_reader.h"
 #include "services/settings_file.h"
 #include "services/settings_values.h"
 #include "shell/headless_run.h"
@@ -16,15 +21,13 @@
 #include "shell/play_game.h"
 #include "shell/run_state.h"
 #include "shell/startup.h"
+#include "world/game_progress.h"
 
 namespace shell {
 namespace {
 
 namespace runs = services::runs;
 using ScriptStep = platform::ScriptStep;
-
-// No kept game comes near this: the longest is a few tens of kilobytes.
-constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
 ScriptStep StepOf(const runs::InputEvent& event) {
     using Kind = runs::InputEvent::Kind;
@@ -80,34 +83,77 @@ struct SettingsFileHeld {
     SettingsFileHeld& operator=(const SettingsFileHeld&) = delete;
 };
 
-std::string ReadFile(const std::string& path, std::string& bytes) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return "cannot read: " + error.message();
-    if (size > kMaxFileBytes)
-        return "oversized: " + std::to_string(size) + " bytes, more than " +
-               std::to_string(kMaxFileBytes >> 20) + " MiB";
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    if (!(in && all << in.rdbuf())) return std::string("cannot read: ") + std::strerror(errno);
-    bytes = all.str();
-    return "";
+// The events of a group as the headless back end's steps, taken by the recorder's rules.
+void AddSteps(const runs::InputGroup& group, std::vector<ScriptStep>& steps) {
+    for (std::size_t i = 0; i < group.events.size(); ++i) {
+        ScriptStep step = StepOf(group.events[i]);
+        // A wait's group is taken at once after its first step, as one delivery.
+        step.when = !group.inWait ? ScriptStep::When::AtFrame
+                    : i == 0      ? ScriptStep::When::Idle
+                                  : ScriptStep::When::AfterFrames;
+        step.frames = group.inWait ? 0 : static_cast<int>(group.frame);
+        steps.push_back(step);
+    }
 }
+
+// Hands a run's input to the headless back end as play comes to it.
+class InputFeed {
+public:
+    explicit InputFeed(const InputGroups& input) : input_(input) {}
+
+    // Every group up to this frame is in the back end's script.
+    void Through(std::int64_t frame) {
+        std::vector<ScriptStep> steps;
+        while (Ahead() && ahead_->frame <= frame) {
+            AddSteps(*ahead_, steps);
+            ahead_.reset();
+        }
+        auto& backend = dynamic_cast<platform::HeadlessBackend&>(platform::CurrentBackend());
+        for (const ScriptStep& step : steps) backend.AddStep(step);
+    }
+    // True once every group has been handed over.
+    bool UsedUp() { return !Ahead(); }
+
+private:
+    bool Ahead() {
+        runs::InputGroup group;
+        if (!ahead_ && !ended_ && !(ended_ = !input_(group))) ahead_ = std::move(group);
+        return ahead_.has_value();
+    }
+
+    const InputGroups& input_;
+    std::optional<runs::InputGroup> ahead_;
+    bool ended_ = false;
+};
+
+// RunProof::game, taken as the game is played: its start, and when it first scored and how much.
+class GameIdentity {
+public:
+    explicit GameIdentity(const runs::StartState& start) {
+        hash_.Add("snatchkin game\nRandomState=" + std::to_string(start.randomState) +
+                  "\nDifficulty=" + std::to_string(start.difficulty) + "\n");
+    }
+    // After each frame of play.
+    void Frame(std::int64_t frame) {
+        if (scored_ || world::Score == 0) return;
+        scored_ = true;
+        hash_.Add("first points at frame " + std::to_string(frame) + ": " + std::to_string(world::Score) +
+                  "\n");
+    }
+    runs::Digest Finish() { return hash_.Finish(); }
+
+private:
+    services::online::Sha256 hash_;
+    bool scored_ = false;
+};
+
+std::string Refused(std::string reason) { return "REFUSED " + reason; }
 
 }  // namespace
 
 platform::InputScript RunInputScript(const runs::Run& run) {
     platform::InputScript script;
-    for (const runs::InputGroup& group : run.input)
-        for (std::size_t i = 0; i < group.events.size(); ++i) {
-            ScriptStep step = StepOf(group.events[i]);
-            // A wait's group is taken at once after its first step, as one delivery.
-            step.when = !group.inWait ? ScriptStep::When::AtFrame
-                        : i == 0      ? ScriptStep::When::Idle
-                                      : ScriptStep::When::AfterFrames;
-            step.frames = group.inWait ? 0 : static_cast<int>(group.frame);
-            script.steps.push_back(step);
-        }
+    for (const runs::InputGroup& group : run.input) AddSteps(group, script.steps);
     return script;
 }
 
@@ -123,25 +169,28 @@ bool PlayKeptGame(const runs::RunHeader& header, const std::function<void()>& be
     return true;
 }
 
-RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames,
+RunProof ProveRun(const runs::RunHeader& header, const std::optional<runs::RunResult>& claimed,
+                  const InputGroups& input, std::int64_t maxFrames,
                   const std::function<void(std::int64_t frame)>& eachFrame) {
     RunProof proof;
-    const runs::RunHeader& header = run.header;
     if (header.gameVersion != services::GameVersion) {
         proof.reason = "game version " + header.gameVersion + ", this verifier plays " +
                        std::string(services::GameVersion);
         return proof;
     }
-    if (!run.result) {
-        const std::int64_t last = run.input.empty() ? 0 : run.input.back().frame;
-        proof.reason = "unfinished: the game was cut off (input up to frame " + std::to_string(last) + ")";
+    if (!claimed) {
+        proof.reason = "unfinished: the game was cut off";
         return proof;
     }
     // A signal may come in the middle of a frame, so no replay can stop
     // where that game stopped: its input is kept for watching, not proof.
-    if (run.result->end == runs::EndReason::Signal) {
-        proof.reason = "ended by a signal at frame " + std::to_string(run.result->frames) +
+    if (claimed->end == runs::EndReason::Signal) {
+        proof.reason = "ended by a signal at frame " + std::to_string(claimed->frames) +
                        ": a game cut off is not proved";
+        return proof;
+    }
+    if (claimed->frames < 1) {
+        proof.reason = "claims " + std::to_string(claimed->frames) + " frames";
         return proof;
     }
     bool otherFingerprint = false;
@@ -153,17 +202,23 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames,
     replay.workDir = ".";
     // A game that plays on past its claimed end is refused there: a run
     // costs a proof no more than it claims.
-    const std::int64_t claimedFrames = std::min(maxFrames, run.result->frames);
+    const std::int64_t claimedFrames = std::min(maxFrames, claimed->frames);
     replay.frameLimit = static_cast<int>(claimedFrames + 1);
-    replay.steps = RunInputScript(run);
+    InputFeed feed(input);
+    GameIdentity game(header.start);
     bool playing = false;
     std::int64_t frames = 0;
-    replay.onFrame = [&](int) {
+    replay.onFrame = [&](int shown) {
+        feed.Through(shown + 2);
         if (!playing) return;
+        game.Frame(frames);
         if (eachFrame) eachFrame(frames);
         ++frames;
     };
-    replay.program = [&] { otherFingerprint = !PlayKeptGame(header, [&] { playing = true; }); };
+    replay.program = [&] {
+        feed.Through(1);
+        otherFingerprint = !PlayKeptGame(header, [&] { playing = true; });
+    };
     HeadlessResult result = RunHeadless(replay);
     proof.played = CurrentResult(frames, result.dump);
     if (otherFingerprint) {
@@ -186,18 +241,76 @@ RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames,
             proof.reason = result.message;
             return proof;
     }
-    if (!result.scriptUsedUp) {
+    if (!result.scriptUsedUp || !feed.UsedUp()) {
         proof.reason = "input after the game's end (it ends at frame " + std::to_string(result.frames) + ")";
         return proof;
     }
-    proof.reason = Disagreement(*run.result, proof.played);
+    proof.reason = Disagreement(*claimed, proof.played);
     proof.ok = proof.reason.empty();
+    if (proof.ok) proof.game = game.Finish();
     return proof;
+}
+
+RunProof ProveRun(const runs::Run& run, std::int64_t maxFrames,
+                  const std::function<void(std::int64_t frame)>& eachFrame) {
+    std::size_t next = 0;
+    const InputGroups input = [&](runs::InputGroup& group) {
+        if (next == run.input.size()) return false;
+        group = run.input[next++];
+        return true;
+    };
+    RunProof proof = ProveRun(run.header, run.result, input, maxFrames, eachFrame);
+    if (!run.result && proof.reason.starts_with("unfinished"))
+        proof.reason +=
+            " (input up to frame " + std::to_string(run.input.empty() ? 0 : run.input.back().frame) + ")";
+    return proof;
+}
+
+std::string ReadRunBytes(const std::string& path, std::string& bytes) {
+    const bool standardInput = path == "-";
+    std::ifstream file;
+    if (!standardInput) file.open(path, std::ios::binary);
+    std::istream& in = standardInput ? std::cin : file;
+    if (!in) return std::string("cannot read: ") + std::strerror(errno);
+    bytes.clear();
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kMaxRunFileBytes)
+            return "oversized: more than " + std::to_string(kMaxRunFileBytes >> 20) + " MiB";
+    }
+    if (in.bad()) return std::string("cannot read: ") + std::strerror(errno);
+    return "";
+}
+
+CheckedRun CheckRunFile(const std::string& path, std::int64_t maxFrames) {
+    CheckedRun run;
+    run.problem = ReadRunBytes(path, run.bytes);
+    if (!run.problem.empty()) return run;
+    runs::RunReader reader(run.bytes, maxFrames);
+    runs::InputGroup group;
+    std::int64_t lastFrame = 0;
+    if (reader.ReadHeader(run.header))
+        while (reader.NextGroup(group)) lastFrame = group.frame;
+    run.problem = reader.Reason();
+    run.claimed = reader.Result();
+    if (run.problem.empty() && !run.claimed)
+        run.problem =
+            "unfinished: the game was cut off (input up to frame " + std::to_string(lastFrame) + ")";
+    return run;
+}
+
+RunProof ProveCheckedRun(const CheckedRun& run, std::int64_t maxFrames) {
+    runs::RunReader reader(run.bytes, maxFrames);
+    runs::RunHeader header;
+    reader.ReadHeader(header);
+    const InputGroups input = [&reader](runs::InputGroup& group) { return reader.NextGroup(group); };
+    return ProveRun(run.header, run.claimed, input, maxFrames);
 }
 
 std::string ReadRunFile(const std::string& path, std::int64_t maxFrames, runs::Run& run) {
     std::string bytes;
-    if (std::string problem = ReadFile(path, bytes); !problem.empty()) return problem;
+    if (std::string problem = ReadRunBytes(path, bytes); !problem.empty()) return problem;
     runs::Decoded decoded = runs::DecodeRun(bytes, maxFrames);
     if (decoded.problem != runs::Decoded::Problem::None) return decoded.reason;
     run = std::move(decoded.run);
@@ -205,18 +318,17 @@ std::string ReadRunFile(const std::string& path, std::int64_t maxFrames, runs::R
 }
 
 std::string ProofText(const RunProof& proof) {
-    if (!proof.ok) return "REFUSED " + proof.reason;
+    if (!proof.ok) return Refused(proof.reason);
     return "OK score=" + std::to_string(proof.played.score) + " level=" + std::to_string(proof.played.level) +
-           " frames=" + std::to_string(proof.played.frames);
+           " frames=" + std::to_string(proof.played.frames) +
+           " game=" + services::online::LowerHex(proof.game);
 }
 
 std::string ProveRunFile(const std::string& path, std::int64_t maxFrames, bool& ok) {
-    runs::Run run;
-    if (std::string problem = ReadRunFile(path, maxFrames, run); !problem.empty()) {
-        ok = false;
-        return "REFUSED " + problem;
-    }
-    const RunProof proof = ProveRun(run, maxFrames);
+    const CheckedRun run = CheckRunFile(path, maxFrames);
+    ok = false;
+    if (!run.problem.empty()) return Refused(run.problem);
+    const RunProof proof = ProveCheckedRun(run, maxFrames);
     ok = proof.ok;
     return ProofText(proof);
 }

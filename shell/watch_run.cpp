@@ -12,6 +12,7 @@
 #include "platform/viewer_backend.h"
 #include "platform/window_backend.h"
 #include "services/runs/run_format.h"
+#include "services/runs/run_reader.h"
 #include "services/settings_values.h"
 #include "services/sound.h"
 #include "shell/headless_run.h"

@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "services/runs/run_format.h"
+#include "services/runs/run_reader.h"
 #include "services/sound_state.h"
 #include "shell/headless_run.h"
 #include "shell/run_replay.h"

@@ -1,7 +1,7 @@
 // Kept games (.skrun): one game from its first frame to its end, with what
 // decides its course and the result it claims, so that it can be played
 // again and proved. Plain data: nothing here knows the game. The layout is
-// in docs/run-format.md.
+// in docs/run-format.md; reading a file is run_reader.h.
 #pragma once
 
 #include <array>
@@ -19,10 +19,11 @@ inline constexpr int kFormatVersion = 1;
 inline constexpr std::string_view kMagic{"SKRUN\r\n\x1a", 8};
 inline constexpr std::size_t kPlainHeaderSize = kMagic.size() + 2;
 
-// The largest body a reader inflates, and the longest texts it takes.
-inline constexpr std::size_t kMaxBodyBytes = 32u << 20;
+// The longest text a run holds.
 inline constexpr std::size_t kMaxTextBytes = 255;
-inline constexpr std::size_t kMaxEventsPerGroup = 65536;
+// Each record starts with its tag.
+inline constexpr std::uint8_t kHeaderTag = 0x10, kFrameGroupTag = 0x01, kWaitGroupTag = 0x02,
+                              kResultTag = 0x03;
 
 using Digest = std::array<std::uint8_t, 32>;
 
@@ -115,17 +116,6 @@ std::string PlainHeader();
 
 // The whole file at once.
 std::string EncodeRun(const Run& run);
-
-struct Decoded {
-    enum class Problem { None, NotARun, OtherFormat, Damaged, TooLong };
-    Problem problem = Problem::None;
-    std::string reason;  // one line, for a refusal
-    Run run;
-};
-
-// Reads a whole file. Every length and count is checked against the bytes
-// there and the limits above; frames past `maxFrames` are refused.
-Decoded DecodeRun(std::string_view bytes, std::int64_t maxFrames);
 
 std::string EndReasonText(EndReason end);
 

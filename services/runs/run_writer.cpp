@@ -57,4 +57,24 @@ void RunWriter::Finish(const RunResult& result) {
     finished_ = true;
 }
 
+std::string CanonicalRun(std::string_view file, std::int64_t maxFrames) {
+    std::string written;
+    RunWriter writer([&written](std::string_view bytes) {
+        written += bytes;
+        return true;
+    });
+    RunReader reader(file, maxFrames);
+    RunHeader header;
+    InputGroup group;
+    if (!reader.ReadHeader(header)) return "";
+    writer.Begin(header);
+    while (reader.NextGroup(group)) writer.Add(group);
+    if (reader.Problem() != Decoded::Problem::None) return "";
+    if (reader.Result())
+        writer.Finish(*reader.Result());
+    else
+        writer.Flush();
+    return writer.Ok() ? written : "";
+}
+
 }  // namespace services::runs

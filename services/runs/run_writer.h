@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "services/runs/run_format.h"
+#include "services/runs/run_reader.h"
 
 namespace services::runs {
 
@@ -45,5 +46,10 @@ private:
     bool finished_ = false;
     std::int64_t lastFrame_ = 0, flushedFrame_ = 0;
 };
+
+// What a run file holds, written anew as this writer writes a game: one
+// encoding of it, whatever compression or grouping the file came in. Empty
+// when the file does not read.
+std::string CanonicalRun(std::string_view file, std::int64_t maxFrames);
 
 }  // namespace services::runs

@@ -3,7 +3,9 @@
 #include "services/runs/run_format.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include "services/runs/run_reader.h"
 #include "services/runs/run_writer.h"
 
 namespace {
@@ -106,6 +108,101 @@ TEST(RunFormat, RefusesWhatIsNoWholeRun) {
     }
     Decoded tooLong = DecodeRun(good, 1000);  // claims 185124 frames
     EXPECT_EQ(tooLong.problem, Decoded::Problem::TooLong) << tooLong.reason;
+}
+
+// A run file of these records, its body deflated whole.
+std::string FileOf(const std::vector<InputGroup>& groups, std::int64_t frames, std::size_t copies = 1) {
+    Run sample = SampleRun(0);
+    std::string body = EncodeHeader(sample.header), once;
+    std::int64_t previous = 0;
+    for (const InputGroup& group : groups) {
+        once += EncodeGroup(group, previous);
+        previous = group.frame;
+    }
+    for (std::size_t i = 0; i < copies; ++i) body += once;
+    sample.result->frames = frames;
+    body += EncodeResult(*sample.result);
+    uLongf size = compressBound(body.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(body.data()),
+              body.size(), 6);
+    packed.resize(size);
+    return PlainHeader() + packed;
+}
+
+InputGroup Group(std::int64_t frame, std::size_t events, InputEvent::Kind kind = InputEvent::Kind::Press,
+                 bool inWait = false) {
+    InputGroup group{inWait, frame, {}};
+    for (std::size_t i = 0; i < events; ++i)
+        group.events.push_back({kind, static_cast<std::uint8_t>(i % 200)});
+    return group;
+}
+
+// Nothing a game writes comes near these; a file past one is refused as the
+// reader gets there, having held no more than one group of its input.
+TEST(RunFormat, RefusesAFileCutShortOfItsChecksumOrPastTheLimitsOfAnyGame) {
+    const std::string good = EncodeRun(SampleRun(50));
+    const InputEvent::Kind pointer = InputEvent::Kind::Pointer;
+    std::vector<InputGroup> tooMuch;  // by frame 39, 40 * 26400 > 2^20 + 16 * 40
+    for (int frame = 0; frame < 40; ++frame) tooMuch.push_back(Group(frame, 26400));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Decoded::Problem problem;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"one byte cut off", good.substr(0, good.size() - 1), Decoded::Problem::Damaged,
+         "damaged: the run ends without its checksum"},
+        {"four bytes cut off", good.substr(0, good.size() - 4), Decoded::Problem::Damaged,
+         "damaged: the run ends without its checksum"},
+        {"the pointer moved 2^20 times and once more at one frame",
+         FileOf({Group(0, 1, pointer)}, 100, (1u << 20) + 1), Decoded::Problem::Damaged,
+         "damaged: more input at frame 0 than any game records"},
+        {"a group of 65537 events", FileOf({Group(0, 65537)}, 100), Decoded::Problem::Damaged,
+         "damaged: input record at body byte"},
+        {"65537 presses at one frame", FileOf({Group(7, 40000), Group(7, 25537)}, 100),
+         Decoded::Problem::Damaged, "damaged: more input at frame 7 than a game takes"},
+        {"more input than its frames", FileOf(tooMuch, 100), Decoded::Problem::Damaged,
+         "damaged: more input by frame 39 than any game records"},
+        {"a frame step past the limit", FileOf({Group(1000001, 1)}, 100), Decoded::Problem::TooLong,
+         "input past the limit of 1000000 frames"},
+        {"no frames", FileOf({}, 0), Decoded::Problem::Damaged, "damaged: claims 0 frames"},
+        {"frames below none", FileOf({}, -5), Decoded::Problem::Damaged, "damaged: claims -5 frames"},
+        {"input after the claimed end", FileOf({Group(101, 1)}, 100), Decoded::Problem::Damaged,
+         "damaged: input at frame 101, after the claimed end"},
+    };
+    for (const Case& c : cases) {
+        const Decoded decoded = DecodeRun(c.bytes, 1000000);
+        EXPECT_EQ(decoded.problem, c.problem) << c.what << ": " << decoded.reason;
+        EXPECT_TRUE(decoded.reason.starts_with(c.reason)) << c.what << ": " << decoded.reason;
+    }
+    // At the limits themselves a file still reads.
+    const Decoded atLimits = DecodeRun(FileOf({Group(0, 1, pointer)}, 100, 1u << 20), 1000000);
+    EXPECT_EQ(atLimits.problem, Decoded::Problem::None) << atLimits.reason;
+}
+
+// The deliveries recorded in a pause all wait for the frame of play after it:
+// they come as one group, and the pointer's moves in a row as one move.
+TEST(RunFormat, TheGroupsOfOneFrameComeAsTheGameTakesThem) {
+    using Kind = InputEvent::Kind;
+    const std::vector<InputGroup> recorded = {
+        {false, 5, {{Kind::Press, 80}, {Kind::Pointer, 0}}},
+        {false, 5, {{Kind::Pointer, 0}}},
+        {false, 5, {{Kind::Pointer, 0}, {Kind::Release, 39}, {Kind::Pointer, 0}}},
+        {true, 5, {{Kind::Pointer, 0}, {Kind::Pointer, 0}}},
+        {false, 5, {{Kind::Pointer, 0}}},
+        {false, 6, {{Kind::Release, 80}}},
+    };
+    const std::vector<InputGroup> taken = {
+        {false, 5, {{Kind::Press, 80}, {Kind::Pointer, 0}, {Kind::Release, 39}, {Kind::Pointer, 0}}},
+        {true, 5, {{Kind::Pointer, 0}}},
+        {false, 5, {{Kind::Pointer, 0}}},
+        {false, 6, {{Kind::Release, 80}}},
+    };
+    const Decoded decoded = DecodeRun(FileOf(recorded, 100), 1000);
+    ASSERT_EQ(decoded.problem, Decoded::Problem::None) << decoded.reason;
+    EXPECT_EQ(decoded.run.input, taken);
 }
 
 }  // namespace

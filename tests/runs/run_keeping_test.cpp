@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "services/runs/run_format.h"
+#include "services/runs/run_reader.h"
 #include "shell/headless_run.h"
 #include "tests/read_file.h"
 #include "tests/temp_path.h"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "services/runs/run_reader.h"
 #include "shell/headless_run.h"
 #include "shell/run_replay.h"
 #include "tests/read_file.h"
@@ -190,14 +191,22 @@ TEST_F(KeptRuns, APausedGameIsKeptAsTheSameGameUnpaused) {
     };
     const runs::Run unpaused = keep("after 40 release Right\n", "unpaused.skrun");
     ASSERT_TRUE(unpaused.result);
-    for (const char* pause : {"tap P", "unfocus"}) {
-        SCOPED_TRACE(pause);
+    std::string moving;  // the pointer moved over the window at every frame of the pause
+    for (int i = 0; i < 19; ++i) moving += "after 1 move " + std::to_string(10 + i) + " 20\n";
+    const std::pair<const char*, std::string> pauses[] = {
+        {"tap P", "after 20 release Right\nafter 20 tap 19\n"},
+        {"unfocus", "after 20 release Right\nafter 20 tap 19\n"},
+        {"tap P", moving + "after 1 release Right\n" + moving + "after 1 tap 19\n"},
+    };
+    for (const auto& [pause, inPause] : pauses) {
+        SCOPED_TRACE(std::string(pause) + (inPause.size() > 100 ? ", the pointer moving" : ""));
         // Right is let go of in the pause, which lasts 40 frames.
-        const runs::Run paused = keep(
-            std::string("after 40 ") + pause + "\nafter 20 release Right\nafter 20 tap 19\n", "paused.skrun");
+        const runs::Run paused = keep(std::string("after 40 ") + pause + "\n" + inPause, "paused.skrun");
         ASSERT_TRUE(paused.result);
         EXPECT_TRUE(*paused.result == *unpaused.result) << paused.result->frames << " frames against "
                                                         << unpaused.result->frames;
+        // The pause's deliveries, one a frame, are read back as the one group the game takes.
+        EXPECT_LE(paused.input.size(), unpaused.input.size() + 1);
         const shell::RunProof proof = shell::ProveRun(paused);
         EXPECT_TRUE(proof.ok) << proof.reason;
     }

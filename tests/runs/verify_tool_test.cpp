@@ -2,7 +2,9 @@
 // one line each, and an exit status. Damaged and hostile files are refused
 // in one line each, without a crash.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <sstream>
 
 #include "services/runs/run_format.h"
+#include "services/runs/run_reader.h"
 #include "shell/headless_run.h"
 #include "tests/read_file.h"
 #include "tests/runs/short_game.h"
@@ -129,6 +132,93 @@ TEST(Verifier, InfoTellsWhatAGameHoldsAndOfADamagedFileOnlyItsRefusal) {
     const std::string refused = told.output.substr(split + 2);
     EXPECT_TRUE(refused.starts_with(damagedPath.string() + ": REFUSED ")) << refused;
     EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n'), 2) << "its refusal alone: " << refused;
+    fs::remove_all(folder);
+}
+
+// Deflated whole behind the plain header: a body as a hostile client makes one.
+std::string FileOfBody(const std::string& body) {
+    uLongf size = compressBound(body.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(body.data()),
+              body.size(), 6);
+    packed.resize(size);
+    return services::runs::PlainHeader() + packed;
+}
+
+struct Measured {
+    std::string output;
+    double cpuSeconds = 0;  // a loaded machine stretches the wall clock, not this
+    long peakKb = 0;        // resident
+};
+
+// The verifier on one file, with its time and peak resident memory.
+Measured VerifyMeasured(const fs::path& file) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::execl(SNATCHKIN_VERIFY, SNATCHKIN_VERIFY, file.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    Measured measured;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) measured.output.append(buffer, got);
+    ::close(out[0]);
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    measured.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    measured.peakKb = usage.ru_maxrss;
+    return measured;
+}
+
+// Two hostile files: 8 million pointer moves at frame step 0 (32 MB of input
+// from 32 KB), and 860 000 frames of 16 presses each, all read before its
+// claim of 100 frames refuses it.
+void WriteHostileFiles(const fs::path& folder, const services::runs::Run& game) {
+    const std::string header = services::runs::EncodeHeader(game.header);
+    std::string bomb = header;
+    for (int i = 0; i < 8 << 20; ++i) bomb += std::string("\x01\x00\x01\x02", 4);
+    Write(folder / "bomb.skrun", FileOfBody(bomb));
+    std::string late = header;
+    for (int frame = 0; frame < 860000; ++frame) {
+        late += {'\x01', frame == 0 ? '\0' : '\x01', '\x10'};
+        for (int i = 0; i < 16; ++i) late += {'\0', static_cast<char>(37 + i % 4)};
+    }
+    services::runs::RunResult claim = *game.result;
+    claim.frames = 100;
+    late += services::runs::EncodeResult(claim);
+    Write(folder / "late.skrun", FileOfBody(late));
+}
+
+// What a file may cost the server, proved or refused: a hostile file is
+// refused within a second of CPU time, and none takes the verifier past 64 MB. (The
+// files are made first and let go of: a child's peak counts from the size
+// of the process it was forked from.)
+TEST(Verifier, StaysSmallOnAnyFileAndRefusesAHostileOneWithinASecond) {
+    const fs::path folder = testing_support::TempPathForThisTest("verify_cost");
+    fs::create_directories(folder);
+    const fs::path kept = fs::path(SNATCHKIN_SOURCE_DIR) / "tests/replays/game.skrun";
+    const services::runs::Decoded game = services::runs::DecodeRun(ReadFile(kept), 1 << 30);
+    ASSERT_EQ(game.problem, services::runs::Decoded::Problem::None);
+    WriteHostileFiles(folder, game.run);
+    ASSERT_LT(fs::file_size(folder / "bomb.skrun"), 64u << 10);
+    ASSERT_LT(fs::file_size(folder / "late.skrun"), 1u << 20);
+
+    for (const char* name : {"bomb.skrun", "late.skrun"}) {
+        const Measured refused = VerifyMeasured(folder / name);
+        EXPECT_NE(refused.output.find(": REFUSED damaged: "), std::string::npos)
+            << name << ": " << refused.output;
+        EXPECT_LT(refused.cpuSeconds, 1.0) << name;
+        EXPECT_LT(refused.peakKb, 64 << 10) << name;
+    }
+    const Measured proved = VerifyMeasured(kept);
+    EXPECT_NE(proved.output.find(": OK score="), std::string::npos) << proved.output;
+    EXPECT_LT(proved.peakKb, 64 << 10);
     fs::remove_all(folder);
 }
 
