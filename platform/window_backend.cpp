@@ -132,6 +132,7 @@ WindowBackend::~WindowBackend() { DestroyWindow(); }
 
 void WindowBackend::DestroyWindow() {
     controllers_.reset();
+    held_.reset();
     painter_.reset();
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
@@ -156,7 +157,8 @@ Painter* WindowBackend::Open(int width, int height, bool fullScreen) {
     syncedToDisplay_ = SDL_RenderSetVSync(renderer_, wantSync ? 1 : 0) == 0 && wantSync;
     syncWatch_.Start();
     SDL_ShowWindow(window_);
-    return painter_.get();
+    mustPresent_ = true;
+    return held_.get();
 }
 
 void WindowBackend::CreateWindow(Size picture) {
@@ -186,6 +188,7 @@ void WindowBackend::CreateWindow(Size picture) {
     }
     if (!canvas_) CannotOpen();
     painter_ = std::make_unique<SdlPainter>(renderer_);
+    held_ = std::make_unique<HeldFrame>(*painter_, picture.width, picture.height);
     picture_ = picture;
     controllers_ = std::make_unique<GameControllers>();
     // The game reads keys, never typed text: no input method may take letters.
@@ -230,12 +233,18 @@ void WindowBackend::DrawOverlay(const Area& area) {
     SDL_RenderSetViewport(renderer_, &view);
     SDL_RenderSetScale(renderer_, static_cast<float>(area.width) / static_cast<float>(picture_.width),
                        static_cast<float>(area.height) / static_cast<float>(picture_.height));
-    overlay_();
+    held_->DrawStraightThrough(overlay_);
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
+// A frame whose picture is the one on the window already is not presented
+// again, unless vertical sync paces the game by the presents.
 void WindowBackend::Present() {
+    pollsSinceFrame_ = 0;
+    const bool changed = held_ && held_->Flush();
+    if (!changed && !mustPresent_ && !overlay_ && !syncedToDisplay_) return;
+    mustPresent_ = false;
     if (renderer_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         const Size output = OutputSize();
@@ -255,7 +264,6 @@ void WindowBackend::Present() {
         SDL_RenderPresent(renderer_);
         SDL_SetRenderTarget(renderer_, canvas_);
     }
-    pollsSinceFrame_ = 0;
     if (syncedToDisplay_ && !syncWatch_.FrameShown(NowMs())) {
         SDL_RenderSetVSync(renderer_, 0);
         syncedToDisplay_ = false;  // ShowFrame paces in software from now on
@@ -282,6 +290,12 @@ void WindowBackend::Take(const SDL_Event& event, InputEvents& input) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                 event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 input.FocusChanged(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            // The window's pixels may be gone: the next frame is presented even if unchanged.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED)
+                mustPresent_ = true;
             break;
         case SDL_KEYDOWN:
             input.KeyPressed(PressedCode(event.key.keysym), event.key.repeat != 0);

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/game_controllers.h"
 #include "platform/gl_probe.h"
+#include "platform/held_frame.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl_painter.h"
 
@@ -70,6 +71,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* canvas_ = nullptr;        // the picture the game draws on; it keeps its pixels
     std::unique_ptr<SdlPainter> painter_;  // draws on the canvas
+    std::unique_ptr<HeldFrame> held_;      // the game's drawing until its frame is shown, then on the canvas
+    bool mustPresent_ = true;              // the window lost or never had the canvas's picture
     Size picture_;
     std::unique_ptr<RendererProbe> probe_;  // none when the player named a renderer
     std::unique_ptr<GameControllers> controllers_;
