@@ -59,11 +59,18 @@ LoadedImage MakeImage(std::string name, Picture picture, int cellWidth, int cell
     image.frameCount = std::clamp(frameCount, 0, cells - image.firstFrame);
     image.picture = std::move(picture);
     image.opaqueCells.assign(static_cast<std::size_t>(cells), true);
-    for (int y = 0; y < cells / std::max(image.columns, 1) * image.cellHeight; ++y)
-        for (int x = 0; x < image.columns * image.cellWidth; ++x)
-            if (!image.OpaqueAt(x, y))
-                image.opaqueCells[static_cast<std::size_t>(y / image.cellHeight * image.columns +
-                                                           x / image.cellWidth)] = false;
+    for (int cell = 0; cell < cells; ++cell) {
+        const int left = cell % image.columns * image.cellWidth,
+                  top = cell / image.columns * image.cellHeight;
+        bool whole = true;
+        for (int y = top; whole && y < top + image.cellHeight; ++y)
+            for (int x = left; whole && x < left + image.cellWidth; x += 64) {
+                const int n = std::min(64, left + image.cellWidth - x);
+                whole =
+                    RowBits(image, y, x, n) == (n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1);
+            }
+        image.opaqueCells[static_cast<std::size_t>(cell)] = whole;
+    }
     return image;
 }
 
@@ -71,6 +78,10 @@ LoadedImage MakeImage(std::string name, Picture picture, int cellWidth, int cell
 bool FramesOverlap(const LoadedImage& a, int xa, int ya, int frameA, const LoadedImage& b, int xb, int yb,
                    int frameB) {
     if (!a.HasFrame(frameA) || !b.HasFrame(frameB)) return false;
+    // Frames apart, as most are, without working out where their cells lie.
+    if (xa + a.cellWidth <= xb || xb + b.cellWidth <= xa || ya + a.cellHeight <= yb ||
+        yb + b.cellHeight <= ya)
+        return false;
     Cell ca = a.CellOf(frameA), cb = b.CellOf(frameB);
     int left = std::max(xa, xb), right = std::min(xa + ca.width, xb + cb.width);
     int top = std::max(ya, yb), bottom = std::min(ya + ca.height, yb + cb.height);

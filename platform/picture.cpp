@@ -5,17 +5,21 @@
 
 namespace platform {
 
-Pixels Expanded(const Picture& picture) {
-    Pixels pixels;
-    pixels.width = picture.width;
-    pixels.height = picture.height;
+void ExpandRows(const Picture& picture, int top, int rows, std::vector<std::uint32_t>& out) {
+    const auto first = static_cast<std::ptrdiff_t>(top) * picture.width;
+    const auto count = static_cast<std::ptrdiff_t>(rows) * picture.width;
+    out.resize(static_cast<std::size_t>(count));
     if (!picture.Indexed()) {
-        pixels.argb = picture.argb;
-        return pixels;
+        std::copy_n(picture.argb.begin() + first, count, out.begin());
+        return;
     }
-    pixels.argb.resize(picture.indices.size());
-    std::transform(picture.indices.begin(), picture.indices.end(), pixels.argb.begin(),
+    std::transform(picture.indices.begin() + first, picture.indices.begin() + first + count, out.begin(),
                    [&](std::uint8_t index) { return picture.palette[index]; });
+}
+
+Pixels Expanded(const Picture& picture) {
+    Pixels pixels{picture.width, picture.height, {}};
+    ExpandRows(picture, 0, picture.height, pixels.argb);
     return pixels;
 }
 

@@ -33,6 +33,9 @@ bool DecodePicture(std::span<const std::uint8_t> bytes, Picture& out);
 // Every pixel as 0xAARRGGBB.
 Pixels Expanded(const Picture& picture);
 
+// The pixels of `rows` rows from `top` on as 0xAARRGGBB, into `out`.
+void ExpandRows(const Picture& picture, int top, int rows, std::vector<std::uint32_t>& out);
+
 // The same picture with a palette when it has at most 256 colours (ARGB
 // values); false, and the picture untouched, when it has more.
 bool MakeIndexed(Picture& picture);

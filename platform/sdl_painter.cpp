@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -25,9 +27,16 @@ SDL_Texture* TextureOf(const LoadedImage& image, SDL_Renderer* renderer) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                              image.picture.width, image.picture.height);
     if (!texture) return nullptr;
-    // The picture keeps its palette form; the texture takes the pixels expanded once.
-    const Pixels pixels = Expanded(image.picture);
-    SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
+    // The picture keeps its palette form; the texture takes it expanded a band
+    // of rows at a time, so that no whole copy of a large picture is ever made.
+    constexpr int kBandRows = 32;
+    std::vector<std::uint32_t> band;
+    for (int top = 0; top < image.picture.height; top += kBandRows) {
+        const int rows = std::min(kBandRows, image.picture.height - top);
+        ExpandRows(image.picture, top, rows, band);
+        const SDL_Rect area{0, top, image.picture.width, rows};
+        SDL_UpdateTexture(texture, &area, band.data(), image.picture.width * 4);
+    }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     image.texture = std::make_unique<SdlTexture>(texture);
     return texture;
