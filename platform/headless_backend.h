@@ -25,9 +25,10 @@ struct HeadlessConfig {
     // Called after every shown frame (and its capture) with its number, before
     // the frame limit can stop the run: how a test prepares a state of play.
     std::function<void(int frame)> onFrame;
-    // Called with every frame shown, its picture and the virtual time it was
-    // shown at, before onFrame: how a video is made of a run.
-    std::function<void(int frame, std::int64_t ms, const Pixels& picture)> onPicture;
+    // Called with every frame shown, its picture (a copy of its own, to keep
+    // without copying again) and the virtual time it was shown at, before
+    // onFrame: how a video is made of a run.
+    std::function<void(int frame, std::int64_t ms, Pixels picture)> onPicture;
     Date today{24, 12, 2026};  // what TodayText answers
     // False: no picture and no painter, so every drawing call is a no-op and
     // captures come out empty. No rule reads the screen (pixel-exact tests use

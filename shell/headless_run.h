@@ -38,9 +38,9 @@ struct HeadlessRun {
     // Called after every shown frame with its number (0 the first), before the
     // frame limit stops the run; a test sets up a state of play through it.
     std::function<void(int frame)> onFrame;
-    // Called with every frame shown, its picture and the virtual time it was
-    // shown at (milliseconds), before onFrame.
-    std::function<void(int frame, std::int64_t ms, const platform::Pixels& picture)> onPicture;
+    // Called with every frame shown, its picture (its own to keep) and the
+    // virtual time it was shown at (milliseconds), before onFrame.
+    std::function<void(int frame, std::int64_t ms, platform::Pixels picture)> onPicture;
 };
 
 struct HeadlessResult {

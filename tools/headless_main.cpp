@@ -213,8 +213,8 @@ std::string CheckFiles(Options& options) {
 // mixes only as far as its latest sound call, and the video needs it all.
 void FilmRun(shell::HeadlessRun& run, video::VideoWriter& writer, video::Progress* progress) {
     run.onPicture = [&writer, progress, tapped = false](int frame, std::int64_t ms,
-                                                        const platform::Pixels& picture) mutable {
-        writer.Frame(ms, picture);
+                                                        platform::Pixels picture) mutable {
+        writer.Frame(ms, std::move(picture));
         auto& audio = services::AudioSystem;
         if (audio && !std::exchange(tapped, true))
             audio->TapMix([&writer, &audio](std::int64_t at, const float* stereo, int frames) {

@@ -19,14 +19,6 @@ void FramePipe::Send(platform::Pixels&& picture, std::int64_t times) {
     changed_.notify_all();
 }
 
-platform::Pixels FramePipe::Spare() {
-    std::lock_guard lock(mutex_);
-    if (spare_.empty()) return {};
-    platform::Pixels picture = std::move(spare_.back());
-    spare_.pop_back();
-    return picture;
-}
-
 bool FramePipe::Close() {
     if (thread_.joinable()) {
         {
@@ -57,8 +49,6 @@ void FramePipe::Run() {
             ToYuv420(next.first, scale_, planes);
             for (std::int64_t n = 0; n < next.second && !failed_; ++n) failed_ = !Write(planes);
         }
-        std::lock_guard lock(mutex_);
-        spare_.push_back(std::move(next.first));
     }
 }
 

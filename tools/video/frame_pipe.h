@@ -27,8 +27,6 @@ public:
 
     // `picture` to be written `times` times.
     void Send(platform::Pixels&& picture, std::int64_t times);
-    // A picture sent before and written, to fill again; empty when none is.
-    platform::Pixels Spare();
     // Writes everything sent and closes the pipe; false when a write failed
     // (the encoder gone). Later calls answer the same.
     bool Close();
@@ -45,7 +43,6 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::pair<platform::Pixels, std::int64_t>> waiting_;
-    std::vector<platform::Pixels> spare_;
     bool closing_ = false;
     std::thread thread_;  // last: it starts once the rest is made
 };

@@ -169,22 +169,17 @@ void VideoWriter::Abandon() {
     fs::remove_all(scratch_, ignored);
 }
 
-void VideoWriter::Frame(std::int64_t ms, const platform::Pixels& picture) {
-    if (const std::int64_t times = clock_.Shown(ms); times > 0) {
-        pictures_->Send(std::move(current_), times);
-        current_ = pictures_->Spare();
-    }
-    // A copy: the picture is the run's, and the video holds it until the next frame.
+void VideoWriter::Frame(std::int64_t ms, platform::Pixels picture) {
+    if (const std::int64_t times = clock_.Shown(ms); times > 0) pictures_->Send(std::move(current_), times);
     if (picture.width == width_ && picture.height == height_) {
-        current_.argb.assign(picture.argb.begin(), picture.argb.end());
-    } else {  // black where a picture of another size does not reach
-        current_.argb.assign(static_cast<std::size_t>(width_) * height_, 0);
-        for (int y = 0; y < std::min(height_, picture.height); ++y)
-            std::copy_n(&picture.argb[static_cast<std::size_t>(y) * picture.width],
-                        std::min(width_, picture.width), &current_.At(0, y));
+        current_ = std::move(picture);
+        return;
     }
-    current_.width = width_;
-    current_.height = height_;
+    // Black where a picture of another size does not reach.
+    current_ = {width_, height_, std::vector<std::uint32_t>(static_cast<std::size_t>(width_) * height_, 0)};
+    for (int y = 0; y < std::min(height_, picture.height); ++y)
+        std::copy_n(&picture.argb[static_cast<std::size_t>(y) * picture.width],
+                    std::min(width_, picture.width), &current_.At(0, y));
 }
 
 void VideoWriter::Sound(std::int64_t startMs, std::int64_t at, const float* stereo, int frames) {

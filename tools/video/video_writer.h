@@ -32,8 +32,8 @@ public:
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
 
-    // A frame the run shows from `ms` (virtual) on.
-    void Frame(std::int64_t ms, const platform::Pixels& picture);
+    // A frame the run shows from `ms` (virtual) on; the picture is kept.
+    void Frame(std::int64_t ms, platform::Pixels picture);
     // The mix: `frames` stereo frames, the first `at` frames after the
     // mix's clock started at `startMs`. What comes before the first frame
     // shown is left out.
