@@ -4,9 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
+
+#include "platform/folders.h"
 
 namespace platform {
 
@@ -79,7 +80,7 @@ namespace {
 // The rename is only durable once the folder's entry is on disk too; a folder
 // that cannot be synced leaves the file as safe as the file system keeps it.
 void SyncFolderOf(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const std::string folder = ParentFolder(path);
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);

@@ -12,8 +12,4 @@ namespace platform {
 // empty XDG_DATA_HOME counts as unset, as the desktop's rules say.
 std::optional<std::filesystem::path> UserDataFolder(std::string_view name);
 
-// Makes the folder and its missing parents, each new one open to its owner
-// only; false when the path is not a folder afterwards.
-bool MakeUserFolder(const std::filesystem::path& folder);
-
 }  // namespace platform

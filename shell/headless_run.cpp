@@ -1,13 +1,10 @@
 // Headless runs of the program.
 #include "shell/headless_run.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
+#include "platform/folders.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
@@ -16,8 +13,6 @@
 
 namespace shell {
 namespace {
-
-namespace fs = std::filesystem;
 
 using End = HeadlessResult::End;
 
@@ -56,16 +51,13 @@ std::string CaptureFileName(int frame) {
 // that name no folder never read a settings file another run left, nor race
 // with runs beside them over one.
 struct PrivateFolder {
-    fs::path path;
+    std::string path;
     PrivateFolder() {
-        std::string name = (fs::temp_directory_path() / "snatchkin-run-XXXXXX").string();
-        if (!::mkdtemp(name.data())) throw fs::filesystem_error("cannot make a folder for the run", name, {});
-        path = name;
+        auto made = platform::MakeTempFolder("snatchkin-run-");
+        if (!made) platform::Fail("cannot make a folder for the run");
+        path = *made;
     }
-    ~PrivateFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
+    ~PrivateFolder() { platform::RemoveTree(path); }
 };
 
 // Runs the program in the directory (a private one when none is given) and
@@ -73,17 +65,12 @@ struct PrivateFolder {
 void RunIn(const std::string& dir, const std::function<void()>& program) {
     std::optional<PrivateFolder> privateFolder;
     if (dir.empty()) privateFolder.emplace();
-    fs::path before = fs::current_path();
-    const fs::path folder = dir.empty() ? privateFolder->path : fs::path(dir);
-    std::error_code error;
-    fs::current_path(folder, error);
-    if (error) throw fs::filesystem_error("cannot enter the run's folder", folder, error);
+    const std::string before = platform::CurrentFolder();
+    const std::string folder = dir.empty() ? privateFolder->path : dir;
+    if (!platform::EnterFolder(folder)) platform::Fail("cannot enter the run's folder " + folder);
     struct Restore {
-        fs::path path;
-        ~Restore() {
-            std::error_code ignored;
-            fs::current_path(path, ignored);
-        }
+        std::string path;
+        ~Restore() { platform::EnterFolder(path); }
     } restore{before};
     program();
 }
@@ -108,12 +95,12 @@ HeadlessResult RunHeadless(const HeadlessRun& run) {
     config.draw = run.draw;
     config.sound = run.sound;
     config.captures.insert(run.captures.begin(), run.captures.end());
-    fs::path captureDir = run.captureDir.empty() ? fs::path() : fs::absolute(run.captureDir);
+    const std::string captureDir = run.captureDir.empty() ? "" : platform::AbsolutePath(run.captureDir);
     std::string writeError;
     config.onCapture = [&](int frame, platform::Pixels picture) {
-        if (!captureDir.empty() &&
-            !platform::WritePngRgb(picture, (captureDir / CaptureFileName(frame)).string()))
-            writeError = "could not write " + (captureDir / CaptureFileName(frame)).string();
+        const std::string file = platform::JoinPath(captureDir, CaptureFileName(frame));
+        if (!captureDir.empty() && !platform::WritePngRgb(picture, file))
+            writeError = "could not write " + file;
         result.frameCaptures[frame] = std::move(picture);
     };
 
@@ -121,7 +108,7 @@ HeadlessResult RunHeadless(const HeadlessRun& run) {
     auto backend = std::make_unique<platform::HeadlessBackend>(std::move(config));
     platform::HeadlessBackend& headless = *backend;
     platform::InstallBackend(std::move(backend));
-    if (!run.runPath.empty()) KeepRunAt(fs::absolute(run.runPath));
+    if (!run.runPath.empty()) KeepRunAt(platform::AbsolutePath(run.runPath));
     int exitCode = 0;
     const platform::EarlyEnd early = platform::CatchEarlyEnd(
         [&] {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -75,7 +76,11 @@ int Watch(std::span<const std::string_view> arguments) {
         std::cerr << "snatchkin: " << problem << "\n";
         return 1;
     }
-    return shell::WatchRun(*file, at);
+    return shell::WatchRun(file->string(), at, [](std::function<void()> overlay) {
+        auto window = std::make_unique<platform::WindowBackend>();
+        window->SetOverlay(std::move(overlay));
+        return window;
+    });
 }
 
 }  // namespace
@@ -92,6 +97,6 @@ int main(int argc, char** argv) {
     if (auto status = shell::AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
     shell::EnterSettingsFolder();
     std::error_code noFolder;  // then "runs" stays relative to wherever the game runs
-    shell::KeepRunsIn(fs::current_path(noFolder) / "runs");
+    shell::KeepRunsIn((fs::current_path(noFolder) / "runs").string());
     return RunRecorded(recording.value_or(""));
 }

@@ -10,14 +10,13 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <system_error>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/folders.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
-#include "platform/user_folders.h"
 #include "services/runs/run_reader.h"
 #include "services/runs/run_writer.h"
 #include "services/settings_values.h"
@@ -26,7 +25,6 @@
 namespace shell {
 namespace {
 
-namespace fs = std::filesystem;
 namespace runs = services::runs;
 using Action = platform::ScriptStep::Action;
 
@@ -87,7 +85,7 @@ std::string LocalStamp(std::int64_t playedAt) {
 // One game being written.
 class KeptRun final : public platform::InputListener {
 public:
-    KeptRun(fs::path path, const runs::RunHeader& header)
+    KeptRun(std::string path, const runs::RunHeader& header)
         : path_(std::move(path)),
           file_(std::fopen(path_.c_str(), "wb")),
           writer_([this](std::string_view bytes) {
@@ -119,11 +117,11 @@ public:
         return closed && writer_.Ok();
     }
     std::int64_t Frames() const { return frames_; }
-    const fs::path& Path() const { return path_; }
+    const std::string& Path() const { return path_; }
     std::int64_t PersonalBestBefore() const { return personalBest_; }
 
 private:
-    fs::path path_;
+    std::string path_;
     std::FILE* file_;
     runs::RunWriter writer_;
     std::int64_t frames_ = 0;
@@ -133,9 +131,9 @@ private:
 
 struct Keeping {
     enum class Where { Nowhere, Folder, File } where = Where::Nowhere;
-    fs::path path;
+    std::string path;
     std::unique_ptr<KeptRun> run;
-    std::optional<fs::path> last;  // the last game kept whole
+    std::optional<std::string> last;  // the last game kept whole
 };
 
 Keeping& TheKeeping() {
@@ -149,14 +147,14 @@ void StopListening() {
 }
 
 // A name not taken yet in the folder: two games may start in one second.
-fs::path FreeName(const fs::path& folder, const std::string& stem) {
-    fs::path path = folder / (stem + std::string(kRunExtension));
-    for (int n = 2; fs::exists(path); ++n)
-        path = folder / (stem + "-" + std::to_string(n) + std::string(kRunExtension));
+std::string FreeName(const std::string& folder, const std::string& stem) {
+    std::string path = platform::JoinPath(folder, stem + std::string(kRunExtension));
+    for (int n = 2; platform::PathExists(path); ++n)
+        path = platform::JoinPath(folder, stem + "-" + std::to_string(n) + std::string(kRunExtension));
     return path;
 }
 
-std::optional<std::int64_t> ClaimedScore(const fs::path& path) {
+std::optional<std::int64_t> ClaimedScore(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream bytes;
@@ -167,44 +165,43 @@ std::optional<std::int64_t> ClaimedScore(const fs::path& path) {
 }
 
 // The oldest runs beyond the kept number go; the names sort by time.
-void RemoveOldRuns(const fs::path& folder) {
-    std::error_code error;
-    std::vector<fs::path> kept;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.path().extension() == kRunExtension && entry.path().filename() != kBestRunName)
-            kept.push_back(entry.path());
+void RemoveOldRuns(const std::string& folder) {
+    std::vector<std::string> kept;
+    for (const std::string& name : platform::FolderEntries(folder))
+        if (name.ends_with(kRunExtension) && name != kRunExtension && name != kBestRunName)
+            kept.push_back(name);
     std::sort(kept.begin(), kept.end());
-    for (std::size_t i = 0; i + kRunsKept < kept.size(); ++i) fs::remove(kept[i], error);
+    for (std::size_t i = 0; i + kRunsKept < kept.size(); ++i)
+        platform::RemovePath(platform::JoinPath(folder, kept[i]));
 }
 
 // The finished game takes its score into its name, and becomes the best
 // game when it beats both the personal best it started from and the best
 // game kept. Returns where it is now.
-fs::path FileFinishedRun(const KeptRun& run, const runs::RunResult& result) {
-    const fs::path folder = run.Path().parent_path();
-    std::string stem = run.Path().stem().string();
+std::string FileFinishedRun(const KeptRun& run, const runs::RunResult& result) {
+    const std::string folder = platform::ParentFolder(run.Path());
+    std::string stem(platform::FileName(run.Path()));
     stem = stem.substr(0, stem.rfind('_')) + "_score-" + std::to_string(result.score);
-    const fs::path named = FreeName(folder, stem);
-    std::error_code error;
-    fs::rename(run.Path(), named, error);
-    const fs::path best = folder / kBestRunName;
+    const std::string named = FreeName(folder, stem);
+    const bool renamed = std::rename(run.Path().c_str(), named.c_str()) == 0;
+    const std::string best = platform::JoinPath(folder, kBestRunName);
     const std::int64_t toBeat = std::max(run.PersonalBestBefore(), ClaimedScore(best).value_or(0));
-    if (error) return run.Path();
+    if (!renamed) return run.Path();
     // best.skrun is a game that proves its score: one cut off by a signal cannot.
-    if (result.score > toBeat && result.end != runs::EndReason::Signal) fs::copy_file(named, best, fs::copy_options::overwrite_existing, error);
+    if (result.score > toBeat && result.end != runs::EndReason::Signal) platform::CopyFile(named, best);
     RemoveOldRuns(folder);
     return named;
 }
 
 }  // namespace
 
-void KeepRunsIn(fs::path folder) {
+void KeepRunsIn(std::string folder) {
     StopListening();
     TheKeeping().where = Keeping::Where::Folder;
     TheKeeping().path = std::move(folder);
 }
 
-void KeepRunAt(fs::path file) {
+void KeepRunAt(std::string file) {
     StopListening();
     TheKeeping().where = Keeping::Where::File;
     TheKeeping().path = std::move(file);
@@ -222,7 +219,7 @@ void OpenKeptRun() {
     if (keeping.where == Keeping::Where::Nowhere) return;
     runs::RunHeader header{std::string(services::GameVersion), PlayedAt(), services::PlayerName,
                            PlayFingerprint(), CurrentStartState()};
-    fs::path path = keeping.path;
+    std::string path = keeping.path;
     if (keeping.where == Keeping::Where::Folder) {
         platform::MakeUserFolder(keeping.path);  // open to its owner only, like the settings
         path = FreeName(keeping.path, LocalStamp(header.playedAt) + "_unfinished");
@@ -235,7 +232,8 @@ void CloseKeptRun(bool cutOffBySignal) {
     Keeping& keeping = TheKeeping();
     if (!keeping.run) return;
     platform::CurrentBackend().Listen(nullptr);
-    const runs::RunResult result = CurrentResult(keeping.run->Frames(), platform::DumpState(), cutOffBySignal);
+    const runs::RunResult result =
+        CurrentResult(keeping.run->Frames(), platform::DumpState(), cutOffBySignal);
     if (!keeping.run->Close(result))
         std::fprintf(stderr, "snatchkin: cannot write the run %s\n", keeping.run->Path().c_str());
     else
@@ -248,6 +246,6 @@ void HoldKeptRun(bool held) {
     if (TheKeeping().run) TheKeeping().run->Hold(held);
 }
 
-std::optional<fs::path> LastKeptRun() { return TheKeeping().last; }
+std::optional<std::string> LastKeptRun() { return TheKeeping().last; }
 
 }  // namespace shell

@@ -3,8 +3,8 @@
 // run in the one file it is asked for. PlayGame opens and closes the run.
 #pragma once
 
-#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -18,11 +18,11 @@ inline constexpr std::string_view kBestRunName = "best.skrun";
 // (2026-12-13_20-55-01_score-1250.skrun; "unfinished" until then). The last
 // kRunsKept are kept, the oldest removed; a game that beats the personal
 // best and the run kept as best.skrun is copied there.
-void KeepRunsIn(std::filesystem::path folder);
+void KeepRunsIn(std::string folder);
 inline constexpr int kRunsKept = 50;
 
 // A headless run's way: each game goes to FILE, the last one played staying.
-void KeepRunAt(std::filesystem::path file);
+void KeepRunAt(std::string file);
 
 // No game is kept (the start of every program run).
 void KeepNoRuns();
@@ -39,6 +39,6 @@ void HoldKeptRun(bool held);
 
 // Where the last game that ended was kept (its final name), or nothing when
 // it was not kept whole: what an exchange with the score server sends.
-std::optional<std::filesystem::path> LastKeptRun();
+std::optional<std::string> LastKeptRun();
 
 }  // namespace shell

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <utility>
@@ -151,6 +150,12 @@ std::string Refused(std::string reason) { return "REFUSED " + reason; }
 
 }  // namespace
 
+std::string OtherVersion(const runs::RunHeader& header) {
+    if (header.gameVersion == services::GameVersion) return "";
+    return "game version " + header.gameVersion + ", this verifier plays " +
+           std::string(services::GameVersion);
+}
+
 platform::InputScript RunInputScript(const runs::Run& run) {
     platform::InputScript script;
     for (const runs::InputGroup& group : run.input) AddSteps(group, script.steps);
@@ -173,11 +178,7 @@ RunProof ProveRun(const runs::RunHeader& header, const std::optional<runs::RunRe
                   const InputGroups& input, std::int64_t maxFrames,
                   const std::function<void(std::int64_t frame)>& eachFrame) {
     RunProof proof;
-    if (header.gameVersion != services::GameVersion) {
-        proof.reason = "game version " + header.gameVersion + ", this verifier plays " +
-                       std::string(services::GameVersion);
-        return proof;
-    }
+    if (proof.reason = OtherVersion(header); !proof.reason.empty()) return proof;
     if (!claimed) {
         proof.reason = "unfinished: the game was cut off";
         return proof;
@@ -222,7 +223,7 @@ RunProof ProveRun(const runs::RunHeader& header, const std::optional<runs::RunRe
     HeadlessResult result = RunHeadless(replay);
     proof.played = CurrentResult(frames, result.dump);
     if (otherFingerprint) {
-        proof.reason = "other fingerprint: played on other tables, masks or pictures than this build's";
+        proof.reason = kOtherFingerprint;
         return proof;
     }
     switch (result.end) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/input_script.h"
 #include "services/runs/run_format.h"
@@ -29,6 +30,13 @@ struct RunProof {
     // game. Set when the proof holds.
     services::runs::Digest game{};
 };
+
+// Why this build cannot play a run of another game version, or nothing.
+std::string OtherVersion(const services::runs::RunHeader& header);
+
+// Why this build cannot play a run played on other tables, masks or pictures.
+inline constexpr std::string_view kOtherFingerprint =
+    "other fingerprint: played on other tables, masks or pictures than this build's";
 
 // The run's input as the headless back end's steps, taken by the same rules.
 platform::InputScript RunInputScript(const services::runs::Run& run);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -16,5 +19,10 @@ std::filesystem::path SettingsFolder();
 // game reads and writes settings.dat. A folder that cannot be made leaves the
 // working directory as it was.
 void EnterSettingsFolder();
+
+// The file `--replay NAME` means: "best" and "last" are the best and the
+// newest kept game in the runs folder beside the settings file; anything
+// else is a path. Nothing, with the reason, when there is no such game.
+std::optional<std::filesystem::path> ReplayFile(std::string_view name, std::string& problem);
 
 }  // namespace shell
