@@ -17,8 +17,7 @@
 namespace actors {
 namespace {
 
-// Animation delays and the footstep interval by HeroSpeed; other speeds
-// never occur and leave the values as they are.
+// Animation delays and the footstep interval by HeroSpeed.
 struct SpeedTuning {
     int speed;
     double walkAnimDelay, poseAnimDelay, pushAnimDelay, hangAnimDelay;
@@ -29,17 +28,6 @@ constexpr SpeedTuning kSpeedTuning[] = {
     {2, 9.0, 18.0, 16.0, 15.0, 15},
     {3, 6.0, 12.0, 16.0, 10.0, 10},
 };
-
-void SetSpeedTuning() {
-    for (const SpeedTuning& t : kSpeedTuning) {
-        if (t.speed != HeroSpeed) continue;
-        WalkAnimDelay = t.walkAnimDelay;
-        PoseAnimDelay = t.poseAnimDelay;
-        PushAnimDelay = t.pushAnimDelay;
-        HangAnimDelay = t.hangAnimDelay;
-        StepInterval = t.stepInterval;
-    }
-}
 
 bool Held(int key) { return platform::KeyIsDown(key); }
 
@@ -100,6 +88,17 @@ void TakeControls(int rightLimit) {
 }
 
 }  // namespace
+
+void SetSpeedTuning() {
+    for (const SpeedTuning& t : kSpeedTuning) {
+        if (t.speed != HeroSpeed) continue;
+        WalkAnimDelay = t.walkAnimDelay;
+        PoseAnimDelay = t.poseAnimDelay;
+        PushAnimDelay = t.pushAnimDelay;
+        HangAnimDelay = t.hangAnimDelay;
+        StepInterval = t.stepInterval;
+    }
+}
 
 bool AtHandle(int heroX, int heroY) { return world::WalkPixel(heroX + 32, heroY + 5) == world::walkKey5; }
 

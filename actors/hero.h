@@ -11,6 +11,11 @@ namespace actors {
 // a lift carries him or while he is dying.
 void UpdateHero();
 
+// The animation delays and the footstep interval for HeroSpeed, as every
+// UpdateHero ends by setting them; speeds other than 1 to 3 never occur and
+// leave them as they are.
+void SetSpeedTuning();
+
 // Whether fire, standing at (heroX, heroY), grabs a handle: the walk mask's
 // handle colour at his head.
 bool AtHandle(int heroX, int heroY);

@@ -21,9 +21,9 @@
 namespace {
 
 using namespace actors;
+using hero_test::AloneAt;
 using hero_test::HeroPlay;
 using hero_test::Key;
-using hero_test::PlaceHero;
 
 struct Shot {
     std::string name;
@@ -48,22 +48,22 @@ std::string Controls(std::string script) {
 TEST(HeroCaptures, PlayFrames) {
     services::ResetSettingsValues();
     const Shot shots[] = {
-        {"walking_right", "at 0 press {R}", [] { PlaceHero(240, 656); }, {9, 12}},
+        {"walking_right", "at 0 press {R}", [] { AloneAt(240, 656); }, {9, 12}},
         {"walking_left_with_axe",
          "at 0 press {L}",
          [] {
-             PlaceHero(600, 656);
+             AloneAt(600, 656);
              Carried = 3;
              CarriedAxeLife = 400;
              HeroSpeed = 2;
          },
          {9, 25}},
-        {"climbing", "at 0 press {U}", [] { PlaceHero(141, 656); }, {30, 37}},
-        {"grabbing_and_hanging", "at 0 tap {F}", [] { PlaceHero(388, 656); }, {3, 8, 14}},
+        {"climbing", "at 0 press {U}", [] { AloneAt(141, 656); }, {30, 37}},
+        {"grabbing_and_hanging", "at 0 tap {F}", [] { AloneAt(388, 656); }, {3, 8, 14}},
         {"chopping",
          "at 0 press {F}",
          [] {
-             PlaceHero(823, 560);
+             AloneAt(823, 560);
              HeroDir = 1;
              Carried = 3;
              CarriedAxeLife = 400;
@@ -72,7 +72,7 @@ TEST(HeroCaptures, PlayFrames) {
         {"lift_turn",
          "",
          [] {
-             PlaceHero(1068, 392);
+             AloneAt(1068, 392);
              RidingLift = 1;
              OnLift = 1;
          },
@@ -81,11 +81,11 @@ TEST(HeroCaptures, PlayFrames) {
         {"falling_down_lift_1s_shaft",
          "at 0 press {R}",
          [] {
-             PlaceHero(1061, 392);
+             AloneAt(1061, 392);
              world::LiftList[0].ypos = 34;
          },
          {2, 8, 14}},
-        {"falling_off_ladder_4", "at 0 press {D}", [] { PlaceHero(549, 32); }, {50, 60, 80}},
+        {"falling_off_ladder_4", "at 0 press {D}", [] { AloneAt(549, 32); }, {50, 60, 80}},
     };
     std::filesystem::create_directories("captures");
     for (const Shot& shot : shots) {
@@ -110,7 +110,7 @@ using HeroCapturesOfTheDyingPose = play_test::PlayFixture;
 TEST_F(HeroCapturesOfTheDyingPose, FacingEitherWay) {
     std::filesystem::create_directories("captures");
     for (int dir : {0, 1}) {
-        PlaceHero(300, 656);
+        AloneAt(300, 656);
         HeroDir = dir;
         for (int frame = 0; frame < 40; ++frame) {
             platform::ClearScreen();

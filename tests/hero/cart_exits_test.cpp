@@ -14,14 +14,14 @@
 namespace {
 
 using namespace actors;
+using hero_test::AloneAt;
 using hero_test::HeroPlay;
 using hero_test::Key;
-using hero_test::PlaceHero;
 using CartExitsTest = play_test::PlayFixture;
 
 // Riding minecart 1 on the cellar track with his top-left at (x, 656).
 void RideCart(int x) {
-    PlaceHero(x, 656);
+    AloneAt(x, 656);
     hero_test::PutCart(x, 656);
     world::CartList[0].ManInside = 5;
     InCart = 1;

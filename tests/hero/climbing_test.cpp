@@ -15,14 +15,14 @@
 namespace {
 
 using namespace actors;
-using hero_test::PlaceHero;
+using hero_test::AloneAt;
 using ClimbingTest = play_test::PlayFixture;
 
 // Ladder 2 (x 154, 36 wide) runs from the top floor (96) down to the cellar
 // (720); a hero is centred on it at x 154 - 13 = 141.
 TEST_F(ClimbingTest, HeClimbsLadder2FromTheCellarToTheTopFloorAndBackCentringOnIt) {
     for (int speed : {1, 2, 3}) {
-        PlaceHero(146, 656);  // five pixels right of the ladder's centre
+        AloneAt(146, 656);  // five pixels right of the ladder's centre
         HeroSpeed = speed;
         std::vector<int> xs;
         for (int frame = 0; frame < 1000; ++frame) {
@@ -49,7 +49,7 @@ TEST_F(ClimbingTest, HeClimbsLadder2FromTheCellarToTheTopFloorAndBackCentringOnI
 }
 
 TEST_F(ClimbingTest, NoClimbingWhilePushingTheWheelbarrowOrWithTheControlUp) {
-    PlaceHero(141, 656);
+    AloneAt(141, 656);
     ClimbUp(false);
     EXPECT_EQ(HeroY, 656);
     PushingBarrow = 1;
@@ -59,16 +59,16 @@ TEST_F(ClimbingTest, NoClimbingWhilePushingTheWheelbarrowOrWithTheControlUp) {
 }
 
 TEST_F(ClimbingTest, CentringMovesHimOnePixelPerLadderHisFootPointLiesIn) {
-    PlaceHero(150, 400);  // on ladder 2, nine pixels right of its centre
+    AloneAt(150, 400);  // on ladder 2, nine pixels right of its centre
     CentreOnLadder();
     EXPECT_EQ(HeroX, 149);
-    PlaceHero(132, 400);
+    AloneAt(132, 400);
     CentreOnLadder();
     EXPECT_EQ(HeroX, 133);
-    PlaceHero(300, 400);  // beside every ladder
+    AloneAt(300, 400);  // beside every ladder
     CentreOnLadder();
     EXPECT_EQ(HeroX, 300);
-    PlaceHero(150, 400);
+    AloneAt(150, 400);
     Falling = 1;
     CentreOnLadder();
     EXPECT_EQ(HeroX, 150) << "no centring while he falls";
@@ -77,7 +77,7 @@ TEST_F(ClimbingTest, CentringMovesHimOnePixelPerLadderHisFootPointLiesIn) {
 // Ladder 4 (x 562) reaches down from the top floor past the cart track at 240
 // and breaks off over a drop-off.
 TEST_F(ClimbingTest, ClimbingDownOntoTheDropOffFacesHimRightAndHisFallIsDrawn16PixelsRight) {
-    PlaceHero(549, 32);
+    AloneAt(549, 32);
     HeroFrame = 2;
     HeroAnimTimer = 3;
     PushFrame = 2;

@@ -10,9 +10,9 @@
 namespace {
 
 using namespace actors;
+using hero_test::AloneAt;
 using hero_test::HeroPlay;
 using hero_test::Key;
-using hero_test::PlaceHero;
 using hero_test::RunHeroPlay;
 
 TEST(ControlsScenario, RightAndLeftHeldTogetherStepBothWaysWithTwoFootstepCounts) {
@@ -21,7 +21,7 @@ TEST(ControlsScenario, RightAndLeftHeldTogetherStepBothWaysWithTwoFootstepCounts
     HeroPlay play;
     play.script = "at 1 press " + Key(services::KeyRight) + "\nat 1 press " + Key(services::KeyLeft);
     play.frameLimit = 4;
-    play.setup = [] { PlaceHero(300, 656); };
+    play.setup = [] { AloneAt(300, 656); };
     play.observe = [&] {
         xs.push_back(HeroX);
         dirs.push_back(HeroDir);
@@ -47,7 +47,7 @@ FootstepRun Footsteps(int speed, int carried) {
     play.script = "at 0 press " + Key(services::KeyRight);
     play.frameLimit = 70;
     play.setup = [&] {
-        PlaceHero(84, 656);
+        AloneAt(84, 656);
         Carried = carried;
         HeroSpeed = speed;
     };
@@ -85,7 +85,7 @@ TEST(ControlsScenario, WithSoundOffFootstepsCountNothing) {
     play.script = "at 0 press " + Key(services::KeyRight);
     play.frameLimit = 20;
     play.setup = [] {
-        PlaceHero(84, 656);
+        AloneAt(84, 656);
         services::SoundOn = 0;
     };
     play.observe = [&] { stepTimer = StepTimer; };
@@ -107,7 +107,7 @@ TEST(ControlsScenario, TheRightHandLimitRisesOnlyOnceHisHandsAreEmpty) {
         play.script = "at 0 press " + Key(services::KeyRight);
         play.frameLimit = 20;
         play.setup = [c] {
-            PlaceHero(1980, 32);
+            AloneAt(1980, 32);
             PackagesLeft = 0;
             Carried = c.carried;
             PushingBarrow = c.pushing;

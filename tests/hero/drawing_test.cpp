@@ -16,8 +16,8 @@
 namespace {
 
 using namespace actors;
+using hero_test::AloneAt;
 using hero_test::FrameShown;
-using hero_test::PlaceHero;
 using hero_test::Screen;
 using DrawingTest = play_test::PlayFixture;
 
@@ -34,7 +34,7 @@ TEST_F(DrawingTest, StandingShowsTheFirstFrameOfHisRowAndWalkingTheCurrentOne) {
     for (Case c : {Case{0, 0, 0, 2, 0}, Case{1, 0, 0, 2, 5}, Case{4, 0, 0, 2, 20}, Case{0, 3, 0, 2, 25},
                    Case{1, 3, 0, 2, 30}, Case{0, 0, 1, 2, 2}, Case{1, 0, 1, 3, 8}, Case{4, 0, 1, 1, 21},
                    Case{0, 3, 1, 3, 28}, Case{1, 3, 1, 1, 31}, Case{4, 3, 1, 1, 21}, Case{0, 3, 1, 4, 25}}) {
-        PlaceHero(300, 656);
+        AloneAt(300, 656);
         HeroDir = c.dir;
         Carried = c.carried;
         HeroMoving = c.moving;
@@ -52,7 +52,7 @@ TEST_F(DrawingTest, TheTrailingAxeKnocksTheFloorOncePerWalkingCycle) {
     };
     for (Case c : {Case{3, 1, 3, 5, true}, Case{3, 1, 3, 4, false}, Case{3, 1, 2, 5, false},
                    Case{3, 0, 3, 5, false}, Case{0, 1, 3, 5, false}}) {
-        PlaceHero(300, 656);
+        AloneAt(300, 656);
         Carried = c.carried;
         HeroMoving = c.moving;
         HeroFrame = c.frame;
@@ -66,14 +66,14 @@ TEST_F(DrawingTest, TheTrailingAxeKnocksTheFloorOncePerWalkingCycle) {
 }
 
 TEST_F(DrawingTest, OnTheRightHalfHeIsDrawn1024PixelsFurtherLeft) {
-    PlaceHero(1300, 392);
+    AloneAt(1300, 392);
     world::ScreenHalf = 1;
     EXPECT_EQ(DrawnAt(HeroMode::Playing, 276, 392), 0);
 }
 
 TEST_F(DrawingTest, ChoppingShowsTheChoppingPictureOfTheWheelFrameAndNothingElse) {
     for (int pushFrame : {0, 1, 2, 3}) {
-        PlaceHero(823, 560);
+        AloneAt(823, 560);
         HeroDir = 1;
         Carried = 3;
         Chopping = 1;
@@ -83,13 +83,13 @@ TEST_F(DrawingTest, ChoppingShowsTheChoppingPictureOfTheWheelFrameAndNothingElse
 }
 
 TEST_F(DrawingTest, InACartHeIsNotDrawnAndPushingKeepsTheWheelbarrowInHisHands) {
-    PlaceHero(300, 656);
+    AloneAt(300, 656);
     InCart = 1;
     platform::ClearScreen();
     const platform::Pixels empty = Screen();
     DrawHero(HeroMode::Playing);
     EXPECT_EQ(Screen().argb, empty.argb);
-    PlaceHero(300, 32);
+    AloneAt(300, 32);
     PushingBarrow = 1;
     DrawHero(HeroMode::Playing);
     EXPECT_EQ(BarrowX, 336);
@@ -99,7 +99,7 @@ TEST_F(DrawingTest, InACartHeIsNotDrawnAndPushingKeepsTheWheelbarrowInHisHands) 
 // picture is drawn two pixels right of him.
 TEST_F(DrawingTest, ALiftCentringHimTurnsHimTowardsTheViewerAndCentredHeFacesIt) {
     for (int dir : {0, 1, 4}) {
-        PlaceHero(1068, 392);
+        AloneAt(1068, 392);
         world::ScreenHalf = 1;
         world::LiftList[0].pause = 0;
         RidingLift = 1;
@@ -124,7 +124,7 @@ TEST_F(DrawingTest, ALiftCentringHimTurnsHimTowardsTheViewerAndCentredHeFacesIt)
 }
 
 TEST_F(DrawingTest, APausedLiftOrADyingHeroIsNotCentred) {
-    PlaceHero(1068, 392);
+    AloneAt(1068, 392);
     RidingLift = 1;
     world::LiftList[0].pause = 10;
     DrawHero(HeroMode::Playing);
@@ -143,7 +143,7 @@ TEST_F(DrawingTest, TheDyingPoseLiesTenPixelsToHisSideAndClimbingCountsAsFacingR
         int dir, x, frame, dirAfter;
     };
     for (Case c : {Case{0, 310, 35, 0}, Case{1, 290, 50, 1}, Case{4, 310, 35, 0}}) {
-        PlaceHero(300, 656);
+        AloneAt(300, 656);
         HeroDir = c.dir;
         EXPECT_EQ(DrawnAt(HeroMode::Dying, c.x, 656), c.frame) << "dir " << c.dir;
         EXPECT_EQ(HeroDir, c.dirAfter);
@@ -152,7 +152,7 @@ TEST_F(DrawingTest, TheDyingPoseLiesTenPixelsToHisSideAndClimbingCountsAsFacingR
 
 // The dazed pictures cycle 35-39 at PoseAnimDelay (12.0 at speed 3).
 TEST_F(DrawingTest, TheDyingPoseCyclesFivePicturesEvery13Frames) {
-    PlaceHero(300, 656);
+    AloneAt(300, 656);
     std::vector<int> frames;
     for (int frame = 0; frame < 66; ++frame)
         if (frame % 13 == 0)
@@ -166,7 +166,7 @@ TEST_F(DrawingTest, TheDyingPoseCyclesFivePicturesEvery13Frames) {
 // 55-58 (never 59) cycle at PoseAnimDelay, 16 pixels right of him, while he
 // drops four pixels a frame.
 TEST_F(DrawingTest, TheFallingPictureCyclesFourPicturesEvery13Frames) {
-    PlaceHero(1424, 32);
+    AloneAt(1424, 32);
     world::ScreenHalf = 1;
     std::vector<int> frames;
     for (int frame = 0; frame < 66; ++frame) {

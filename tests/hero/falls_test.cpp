@@ -15,7 +15,7 @@
 namespace {
 
 using namespace actors;
-using hero_test::PlaceHero;
+using hero_test::AloneAt;
 using FallsTest = play_test::PlayFixture;
 
 // His feet end right above the first solid row of the column he falls down.
@@ -44,7 +44,7 @@ TEST_F(FallsTest, StepsIntoEveryShaftOpeningWithNoLiftEndDeadOnTheShaftBottom) {
         const std::string what = "shaft " + std::to_string(o.shaftX) + " floor " + std::to_string(o.floor) +
                                  (o.fromLeft ? " from the left" : " from the right");
         play_test::StartUpForPlay();
-        PlaceHero(o.fromLeft ? o.shaftX - 35 : o.shaftX + 19, o.floor - 64);
+        AloneAt(o.fromLeft ? o.shaftX - 35 : o.shaftX + 19, o.floor - 64);
         world::LiftList.clear();
         if (o.fromLeft)
             WalkRight(true, 2000);
@@ -60,7 +60,7 @@ TEST_F(FallsTest, StepsIntoEveryShaftOpeningWithNoLiftEndDeadOnTheShaftBottom) {
 
 // Ladder 4 breaks off over the storeroom, whose floor is at 624.
 TEST_F(FallsTest, TheFallOffTheBrokenLadderEndsDeadOnTheStoreroomFloor) {
-    PlaceHero(549, 32);
+    AloneAt(549, 32);
     for (int i = 0; i < 200 && Falling == 0; ++i) ClimbDown(true);
     ASSERT_EQ(Falling, 1);
     shell::RunHeroFall();
@@ -68,7 +68,7 @@ TEST_F(FallsTest, TheFallOffTheBrokenLadderEndsDeadOnTheStoreroomFloor) {
 }
 
 TEST_F(FallsTest, APresentInHisHandsFallsOnAsAnItemFromWhereHeLanded) {
-    PlaceHero(549, 32);
+    AloneAt(549, 32);
     Carried = 1;
     HeroSpeed = 2;
     for (int i = 0; i < 200 && Falling == 0; ++i) ClimbDown(true);
@@ -83,7 +83,7 @@ TEST_F(FallsTest, APresentInHisHandsFallsOnAsAnItemFromWhereHeLanded) {
 }
 
 TEST_F(FallsTest, WithoutAFallTheFallSequenceDoesNothing) {
-    PlaceHero(300, 656);
+    AloneAt(300, 656);
     shell::RunHeroFall();
     EXPECT_EQ(world::Dying, 0);
     EXPECT_EQ(HeroY, 656);

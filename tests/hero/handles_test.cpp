@@ -20,10 +20,10 @@
 namespace {
 
 using namespace actors;
+using hero_test::AloneAt;
 using hero_test::FrameShown;
 using hero_test::HeroPlay;
 using hero_test::Key;
-using hero_test::PlaceHero;
 
 // The handle over minecart 1's track at x 420: his probe column x + 32 meets
 // it with HeroX 388 on the cellar floor.
@@ -48,7 +48,7 @@ TEST(HandlesScenario, FireAtAHandleGrabsItThrough40x4_41x5_42x2AndThenHangsAt42)
     play.frameLimit = 14;
     play.drawLevel = false;
     for (int f = 0; f < 12; ++f) play.captures.push_back(f);
-    play.setup = [] { PlaceHero(kUnderHandleX, 656); };
+    play.setup = [] { AloneAt(kUnderHandleX, 656); };
     play.observe = [&] {
         if (phases.empty()) handleUp = services::Sound::IsPlaying("HandleUp") == 1;
         phases.push_back(HangPhase);
@@ -68,7 +68,7 @@ TEST(HandlesScenario, FireWhileHangingStillLetsGoThrough42x2_41x5_40x5AndHeStand
     play.drawLevel = false;
     for (int f = 0; f < 13; ++f) play.captures.push_back(f);
     play.setup = [] {
-        PlaceHero(kUnderHandleX, 656);
+        AloneAt(kUnderHandleX, 656);
         Hanging = 1;
         HangPhase = 3;
     };
@@ -106,7 +106,7 @@ TEST(HandlesScenario, FireAtAHandleGrabsLeavingALiveAxeBehindAndPicksNothingUp) 
         play.script = "at 0 tap " + Key(services::KeyFire);
         play.frameLimit = 1;
         play.setup = [&c] {
-            PlaceHero(c.x, 656);
+            AloneAt(c.x, 656);
             Carried = c.carried;
             CarriedAxeLife = c.carried == 3 ? 100 : 0;
             actors::CreateItem(c.x + 16, 656 + 32, 1, 0);  // a present at his feet
@@ -137,7 +137,7 @@ TEST_F(HandlesTest, LettingGoDropsHimIntoACartRightBelowHim) {
     };
     for (Case c : {Case{380, 656, true}, Case{356, 656, true}, Case{420, 656, true}, Case{355, 656, false},
                    Case{421, 656, false}, Case{380, 654, false}}) {
-        PlaceHero(kUnderHandleX, 656);
+        AloneAt(kUnderHandleX, 656);
         hero_test::PutCart(c.cartX, c.cartY);
         Hanging = 1;
         HangPhase = 2;  // as fire leaves him when he hangs still
@@ -157,7 +157,7 @@ TEST(HandlesScenario, TheFirstBoardingOfAGameStillPutsHimInTheCart) {
     play.script = "at 0 tap " + Key(services::KeyFire) + "\nidle tap Space";
     play.frameLimit = 20;
     play.setup = [] {
-        PlaceHero(kUnderHandleX, 656);
+        AloneAt(kUnderHandleX, 656);
         Hanging = 1;
         HangPhase = 3;
         world::FirstCartInfo = 1;
@@ -176,7 +176,7 @@ TEST_F(HandlesTest, SeenFromBehindHeGrabsAndHangsFacingRight) {
         int phase, count, expected;
     };
     for (Case c : {Case{1, 0, 40}, Case{1, 9, 42}, Case{2, 12, 42}, Case{2, 5, 40}, Case{3, 0, 42}}) {
-        PlaceHero(kUnderHandleX, 656);
+        AloneAt(kUnderHandleX, 656);
         HeroDir = 4;
         Hanging = 1;
         HangPhase = c.phase;
@@ -191,7 +191,7 @@ TEST_F(HandlesTest, SeenFromBehindHeGrabsAndHangsFacingRight) {
 // Now and then (one frame in 60) he swings: frames 43 and 44 for
 // HangAnimDelay + 1 = 11 frames each, then back to 42.
 TEST_F(HandlesTest, HangingStillHeSwingsNowAndThenThroughFrames43And44) {
-    PlaceHero(kUnderHandleX, 656);
+    AloneAt(kUnderHandleX, 656);
     Hanging = 1;
     HangPhase = 3;
     platform::SeedRandom(7);

@@ -13,6 +13,7 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/play_game.h"
+#include "tools/reach/hero_steps.h"
 #include "world/carts.h"
 #include "world/game_progress.h"
 #include "world/ladders.h"
@@ -21,29 +22,15 @@
 
 namespace hero_test {
 
-void PlaceHero(int x, int y) {
+void AloneAt(int x, int y) {
     using namespace actors;
     world::LoadLadders();
     world::LoadLifts();
     world::CartList.clear();
     ElfList.clear();
     ItemList.clear();
-    HeroX = x;
-    HeroY = y;
-    HeroDir = HeroFrame = HeroAnimTimer = HeroMoving = 0;
-    HeroSpeed = 3;
-    Falling = Hanging = HangPhase = HangCount = HangIdle = 0;
-    InCart = CartLock = CartExitGrace = RidingLift = OnLift = 0;
-    LiftTurn = 0.0;
-    StepTimer = StepToggle = 0;
-    // The speed-3 tuning, as every UpdateHero leaves it.
-    WalkAnimDelay = 6.0;
-    PoseAnimDelay = 12.0;
-    PushAnimDelay = 16.0;
-    HangAnimDelay = 10.0;
-    StepInterval = 10;
-    Carried = CarriedAxeLife = Chopping = PushingBarrow = LevelDone = 0;
-    PushFrame = PushTimer = 0;
+    reach::PlaceHero({x, y});
+    LevelDone = 0;
     BarrowX = world::BarrowStartX[0];
     BarrowY = world::BarrowStartY;
     PackagesLeft = 1;

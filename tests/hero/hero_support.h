@@ -11,10 +11,11 @@
 
 namespace hero_test {
 
-// The hero standing at (x, y) facing right, empty-handed, at speed 3 with its
-// tuning; the ladders and lifts of the level (lifts at their bottom stops), no
-// carts, elves or items; the wall standing and presents still lying about.
-void PlaceHero(int x, int y);
+// The level with the hero alone in it: its ladders and lifts loaded afresh
+// (the lifts at their bottom stops), no carts, elves or items, the wall
+// standing, a present still to find, the wheelbarrow at its start, and
+// nobody dying; he stands at (x, y) as reach::PlaceHero places him.
+void AloneAt(int x, int y);
 
 // A standing cart of the cellar's track (minecart 1) with its top-left at (x, y).
 void PutCart(int x, int y);

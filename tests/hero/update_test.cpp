@@ -14,9 +14,9 @@
 namespace {
 
 using namespace actors;
+using hero_test::AloneAt;
 using hero_test::HeroPlay;
 using hero_test::Key;
-using hero_test::PlaceHero;
 
 // Right held at lift 1's shaft opening with no lift there, or fire pressed
 // at the handle over the cellar track.
@@ -34,7 +34,7 @@ TEST(UpdateScenario, WhileDyingCarriedByALiftOrDoneWithTheLevelHeTakesNoInput) {
             play.script = Script(atShaft);
             play.frameLimit = 3;
             play.setup = [=] {
-                PlaceHero(atShaft ? 1061 : 388, atShaft ? 392 : 656);
+                AloneAt(atShaft ? 1061 : 388, atShaft ? 392 : 656);
                 world::LiftList.clear();
                 if (hold == Hold::Dying) world::Dying = 1;
                 if (hold == Hold::Lift) RidingLift = 1;
@@ -61,7 +61,7 @@ TEST(UpdateScenario, ALiveHeroAtTheShaftFallsAndAtTheHandleGrabs) {
         play.script = Script(atShaft);
         play.frameLimit = 40;  // the fall takes its frames
         play.setup = [=] {
-            PlaceHero(atShaft ? 1061 : 388, atShaft ? 392 : 656);
+            AloneAt(atShaft ? 1061 : 388, atShaft ? 392 : 656);
             world::LiftList.clear();
         };
         const shell::HeadlessResult result = hero_test::RunHeroPlay(play);
@@ -83,7 +83,7 @@ TEST_F(UpdateTest, EveryUpdateSetsTheTuningFromHisSpeed) {
     };
     for (Case c : {Case{1, 12.0, 24.0, 16.0, 20.0, 20}, Case{2, 9.0, 18.0, 16.0, 15.0, 15},
                    Case{3, 6.0, 12.0, 16.0, 10.0, 10}}) {
-        PlaceHero(300, 656);
+        AloneAt(300, 656);
         HeroSpeed = c.speed;
         UpdateHero();
         EXPECT_EQ(WalkAnimDelay, c.walk) << "speed " << c.speed;
@@ -101,7 +101,7 @@ TEST_F(UpdateTest, EveryUpdateSetsTheTuningFromHisSpeed) {
 // A walking frame lasts WalkAnimDelay + 1 frames: 7 at speed 3, 13 at speed 1.
 TEST_F(UpdateTest, TheWalkingFrameCyclesEvenStandingStill7FramesEachAtSpeed3And13AtSpeed1) {
     for (int speed : {3, 1}) {
-        PlaceHero(300, 656);
+        AloneAt(300, 656);
         HeroSpeed = speed;
         UpdateHero();  // sets the tuning for this speed
         HeroFrame = HeroAnimTimer = 0;
@@ -120,7 +120,7 @@ TEST_F(UpdateTest, TheWalkingFrameCyclesEvenStandingStill7FramesEachAtSpeed3And1
 }
 
 TEST_F(UpdateTest, TheAxeWornOutByWalkingIsGoneAndHisSpeedBack) {
-    PlaceHero(300, 656);
+    AloneAt(300, 656);
     Carried = 3;
     HeroSpeed = 2;
     CarriedAxeLife = -1;
@@ -131,7 +131,7 @@ TEST_F(UpdateTest, TheAxeWornOutByWalkingIsGoneAndHisSpeedBack) {
 }
 
 TEST_F(UpdateTest, ThePushingStepperCountsTheWheelDownAndTheHangingSwingEndsItself) {
-    PlaceHero(300, 32);
+    AloneAt(300, 32);
     PushFrame = 0;
     std::vector<int> wheel;
     for (int i = 0; i < 4 * 17; ++i) {

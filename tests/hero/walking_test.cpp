@@ -20,7 +20,7 @@
 namespace {
 
 using namespace actors;
-using hero_test::PlaceHero;
+using hero_test::AloneAt;
 using WalkingTest = play_test::PlayFixture;
 
 // His bottom row is air and the row under it is ground, in the given column.
@@ -30,7 +30,7 @@ bool StandsOn(int column) {
 
 TEST_F(WalkingTest, OnTheCellarFloorHeWalksSPixelsAFrameEitherWayAndFacesHisWay) {
     for (int speed : {1, 2, 3}) {
-        PlaceHero(300, 656);
+        AloneAt(300, 656);
         HeroSpeed = speed;
         for (int i = 0; i < 10; ++i) WalkRight(true, 2000);
         EXPECT_EQ(HeroX, 300 + 10 * speed) << "speed " << speed;
@@ -45,7 +45,7 @@ TEST_F(WalkingTest, OnTheCellarFloorHeWalksSPixelsAFrameEitherWayAndFacesHisWay)
 }
 
 TEST_F(WalkingTest, AStepNeedsItsControlHeldAndHisHandsOffAHandle) {
-    PlaceHero(300, 656);
+    AloneAt(300, 656);
     WalkRight(false, 2000);
     WalkLeft(false);
     EXPECT_EQ(HeroX, 300);
@@ -58,7 +58,7 @@ TEST_F(WalkingTest, AStepNeedsItsControlHeldAndHisHandsOffAHandle) {
 
 // The slope up to the storeroom rises 24 rows from x 200 to x 400.
 TEST_F(WalkingTest, UpAndDownTheSlopeHisFeetStayOnTheGround) {
-    PlaceHero(198, world::FloorRowBelow(230, 440) - 64);
+    AloneAt(198, world::FloorRowBelow(230, 440) - 64);
     const int bottom = HeroY;
     while (HeroX + 32 < 390) {
         const int before = HeroY;
@@ -85,7 +85,7 @@ TEST_F(WalkingTest, ReSeatingLiftsHimAtMost19PixelsAndDropsHimAnyDistance) {
     };
     for (Case c : {Case{0, 656}, Case{5, 651}, Case{19, 637}, Case{20, 637}, Case{40, 637}, Case{-30, 686}}) {
         play_test::StartUpForPlay();
-        PlaceHero(300, 656);
+        AloneAt(300, 656);
         const int column = 300 + 32 + 3;
         for (int y = 720 - 40; y < 760; ++y) {
             platform::PaintMaskPixel(world::GroundMask, column, y,
@@ -101,7 +101,7 @@ TEST_F(WalkingTest, ReSeatingLiftsHimAtMost19PixelsAndDropsHimAnyDistance) {
 // lift's bottom stop puts its floor there (ypos 394).
 TEST_F(WalkingTest, SteppingOntoAShaftOpeningFallsUnlessTheLiftStandsThere) {
     for (int liftY : {394, 34}) {
-        PlaceHero(1061, 392);
+        AloneAt(1061, 392);
         world::LiftList[0].ypos = liftY;
         ASSERT_EQ(world::GroundPixel(1096, 392 + 63), world::groundKey4);
         WalkRight(true, 2000);
@@ -113,7 +113,7 @@ TEST_F(WalkingTest, SteppingOntoAShaftOpeningFallsUnlessTheLiftStandsThere) {
 }
 
 TEST_F(WalkingTest, ALiftAlreadyCarryingHimIsNoFloorForAStep) {
-    PlaceHero(1061, 392);
+    AloneAt(1061, 392);
     RidingLift = 2;
     EXPECT_FALSE(HeroOverLift());
     RidingLift = 0;
@@ -124,7 +124,7 @@ TEST_F(WalkingTest, ALiftAlreadyCarryingHimIsNoFloorForAStep) {
 
 TEST_F(WalkingTest, TheStandingWallHoldsHimAt823HoweverHardHePushes) {
     for (int speed : {1, 2, 3}) {
-        PlaceHero(840, 560);
+        AloneAt(840, 560);
         HeroSpeed = speed;
         for (int i = 0; i < 40; ++i) {
             WalkLeft(true);
@@ -133,7 +133,7 @@ TEST_F(WalkingTest, TheStandingWallHoldsHimAt823HoweverHardHePushes) {
         EXPECT_EQ(HeroX, 823) << "speed " << speed;
         EXPECT_EQ(HeroFrame, 0);
     }
-    PlaceHero(840, 560);
+    AloneAt(840, 560);
     WallStrength = 0;
     for (int i = 0; i < 10; ++i) {
         WalkLeft(true);
@@ -143,7 +143,7 @@ TEST_F(WalkingTest, TheStandingWallHoldsHimAt823HoweverHardHePushes) {
 }
 
 TEST_F(WalkingTest, ChoppingTheWallCostsTheAxeTenLifeAtEachChoppingPicture) {
-    PlaceHero(823, 560);
+    AloneAt(823, 560);
     HeroDir = 1;
     Carried = 3;
     CarriedAxeLife = 400;
@@ -178,7 +178,7 @@ ChopRun ChopAndWalkAway(int wallStrength, int leaveAt) {
     play.drawLevel = false;
     play.captures = {19};
     play.setup = [wallStrength] {
-        PlaceHero(823, 560);
+        AloneAt(823, 560);
         HeroDir = 1;
         HeroSpeed = 2;
         Carried = 3;
@@ -235,13 +235,13 @@ TEST(WallScenario, TheBlowAfterTheWallFellLeavesTheAxeEvenAsHeWalksAway) {
 // Walking wears a carried axe a life a step, but walking left on the wall's
 // floor never does.
 TEST_F(WalkingTest, WalkingWearsTheAxeExceptWalkingLeftOnTheWallsFloor) {
-    PlaceHero(300, 656);
+    AloneAt(300, 656);
     Carried = 3;
     CarriedAxeLife = 100;
     WalkRight(true, 2000);
     WalkLeft(true);
     EXPECT_EQ(CarriedAxeLife, 98);
-    PlaceHero(880, 560);
+    AloneAt(880, 560);
     Carried = 3;
     CarriedAxeLife = 100;
     WalkLeft(true);
@@ -251,7 +251,7 @@ TEST_F(WalkingTest, WalkingWearsTheAxeExceptWalkingLeftOnTheWallsFloor) {
 
 TEST_F(WalkingTest, HeroX996ShowsTheRightHalfAnd995TheLeft) {
     for (int x : {995, 996}) {
-        PlaceHero(x, 392);
+        AloneAt(x, 392);
         UpdateHero();
         EXPECT_EQ(world::ScreenHalf, x == 996 ? 1 : 0) << "HeroX " << x;
     }

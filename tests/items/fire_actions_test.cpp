@@ -15,6 +15,7 @@
 #include "platform/png_codec.h"
 #include "services/settings_values.h"
 #include "tests/items/items_fixture.h"
+#include "tools/reach/hero_steps.h"
 #include "world/game_progress.h"
 
 namespace {
@@ -22,12 +23,7 @@ namespace {
 using actors::ItemList;
 using items_test::ItemsTest;
 using items_test::Sounding;
-
-void PlaceHero(int x, int y, int dir = 0) {
-    actors::HeroX = x;
-    actors::HeroY = y;
-    actors::HeroDir = dir;
-}
+using reach::PlaceHero;
 
 // True when the particle list holds one burst from (x, y) and nothing else.
 bool OneBurstAt(int x, int y, int kind) {
@@ -52,13 +48,12 @@ protected:
         actors::BarrowY = 32;
         world::Score = 50;
         world::Bonus = 1200;
-        actors::HeroSpeed = 2;
     }
 };
 
 TEST_P(DeliveryTest, OnlyTheWheelbarrowsMouthTakesThePresent) {
     const Mouth& m = GetParam();
-    PlaceHero(m.heroX, m.heroY);
+    PlaceHero({m.heroX, m.heroY}, {.speed = 2});  // carrying a present
     actors::Carried = 1;
     actors::UseCarried();
     EXPECT_EQ(actors::Carried, 0);
@@ -99,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, DeliveryTest,
 TEST_F(ItemsTest, ABigPresentDeliveredScores1000) {
     actors::BarrowX = 260;
     actors::BarrowY = 32;
-    PlaceHero(260, 32);
+    PlaceHero({260, 32});
     actors::Carried = 2;
     actors::UseCarried();
     EXPECT_EQ(world::Score, 1000);
@@ -107,7 +102,7 @@ TEST_F(ItemsTest, ABigPresentDeliveredScores1000) {
 }
 
 TEST_F(ItemsTest, UseCarriedWithEmptyHandsDoesNothing) {
-    PlaceHero(300, 32);
+    PlaceHero({300, 32});
     actors::HeroSpeed = 3;
     actors::UseCarried();
     EXPECT_TRUE(ItemList.empty());
@@ -126,7 +121,7 @@ class PutAxeTest : public ItemsTest, public ::testing::WithParamInterface<AxeSpo
 
 TEST_P(PutAxeTest, StandsInFrontOfHisFeetOnSolidGroundOnly) {
     const AxeSpot& s = GetParam();
-    PlaceHero(s.heroX, s.heroY, s.dir);
+    PlaceHero({s.heroX, s.heroY}, {.dir = s.dir});
     actors::Carried = 3;
     actors::CarriedAxeLife = s.life;
     actors::HeroSpeed = 2;
@@ -158,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Spots, PutAxeTest,
                          [](const auto& info) { return std::string(info.param.where); });
 
 TEST_F(ItemsTest, FireAtAHandleLeavesALiveAxeBehindHim) {
-    PlaceHero(388, 656);
+    PlaceHero({388, 656});
     actors::Carried = 3;
     actors::CarriedAxeLife = 77;
     actors::HeroSpeed = 2;
@@ -174,7 +169,7 @@ TEST_F(ItemsTest, FireAtAHandleLeavesALiveAxeBehindHim) {
 }
 
 TEST_F(ItemsTest, FireAtAHandleKeepsAPresentOrAWornAxe) {
-    PlaceHero(388, 656);
+    PlaceHero({388, 656});
     for (int carried : {1, 2, 3}) {
         actors::Carried = carried;
         actors::CarriedAxeLife = 0;
@@ -197,7 +192,7 @@ TEST_P(BarrowHandlesTest, HisHandsMustTouchTheHandlesWhileHeFacesRight) {
     const HandleReach& r = GetParam();
     actors::BarrowX = 670;
     actors::BarrowY = 32;
-    PlaceHero(r.heroX, 32, r.dir);
+    PlaceHero({r.heroX, 32}, {.dir = r.dir});
     actors::ToggleBarrowHandles();
     EXPECT_EQ(actors::PushingBarrow, r.reaches ? 1 : 0);
     EXPECT_EQ(actors::BarrowX, r.reaches ? r.heroX + 36 : 670);
@@ -218,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Reach, BarrowHandlesTest,
 TEST_F(ItemsTest, FireAgainPutsTheWheelbarrowDownWhereItIs) {
     actors::BarrowX = 670;
     actors::BarrowY = 32;
-    PlaceHero(640, 32);
+    PlaceHero({640, 32});
     actors::ToggleBarrowHandles();
     ASSERT_EQ(actors::PushingBarrow, 1);
     actors::HeroX = 700;  // he pushed it along; his drawing keeps it at his hands
@@ -265,7 +260,7 @@ TEST_P(PixelExactPickUpTest, TheOutlineMustTouchHisStandingPicture) {
     const Touch& t = GetParam();
     EdgePixel edge = EdgeOfHeroFrame(5 * t.dir, t.edge);
     ASSERT_GE(edge.x, 0) << "an empty picture";
-    PlaceHero(300, 300, t.dir);
+    PlaceHero({300, 300}, {.dir = t.dir});
     // One pixel beyond his picture: the boxes overlap, the pictures do not.
     // Above his head the outline's bottom row lies over the top pixel; right
     // of him its left column lies beside the rightmost one.
@@ -306,7 +301,7 @@ class CarrySpeedTest : public ItemsTest, public ::testing::WithParamInterface<Lo
 TEST_P(CarrySpeedTest, EasyKeepsFullSpeedNormalSlowsHimDown) {
     const Load& l = GetParam();
     services::Difficulty = l.difficulty;
-    PlaceHero(300, 32);
+    PlaceHero({300, 32});
     actors::CreateAxe(316, 48, 123);
     ItemList[0].whichtype = l.whichtype;
     actors::PickUp();
@@ -327,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Loads, CarrySpeedTest,
                          });
 
 TEST_F(ItemsTest, OnePressPicksUpOneItemTheFirstInTheList) {
-    PlaceHero(300, 32);
+    PlaceHero({300, 32});
     actors::CreateItem(316, 48, 2, 0);
     actors::CreateItem(320, 48, 1, 0);
     actors::CreateItem(324, 48, 3, 0);
@@ -341,7 +336,7 @@ TEST_F(ItemsTest, OnePressPicksUpOneItemTheFirstInTheList) {
 }
 
 TEST_F(ItemsTest, AnItemOfNoKindIsStillTheOnlyOnePickedUpInAPress) {
-    PlaceHero(300, 32);
+    PlaceHero({300, 32});
     actors::CreateItem(316, 48, 0, 0);
     actors::CreateItem(320, 48, 1, 0);
     actors::CreateItem(324, 48, 1, 0);
@@ -351,7 +346,7 @@ TEST_F(ItemsTest, AnItemOfNoKindIsStillTheOnlyOnePickedUpInAPress) {
 }
 
 TEST_F(ItemsTest, TheLastSmallPresentPlaysTheFinalSoundEvenWithABigPresentLeft) {
-    PlaceHero(300, 32);
+    PlaceHero({300, 32});
     actors::CreateItem(316, 48, 1, 0);
     actors::CreateItem(1500, 400, 2, 0);
     actors::PickUp();
@@ -360,7 +355,7 @@ TEST_F(ItemsTest, TheLastSmallPresentPlaysTheFinalSoundEvenWithABigPresentLeft) 
 }
 
 TEST_F(ItemsTest, APresentWithOthersLeftPlaysTheCollectSound) {
-    PlaceHero(300, 32);
+    PlaceHero({300, 32});
     actors::CreateItem(316, 48, 1, 0);
     actors::CreateItem(1500, 400, 1, 0);
     actors::PickUp();
@@ -369,7 +364,7 @@ TEST_F(ItemsTest, APresentWithOthersLeftPlaysTheCollectSound) {
 }
 
 TEST_F(ItemsTest, ThePickUpBurstRisesWithTheLastBobOffsetDrawn) {
-    PlaceHero(300, 300);
+    PlaceHero({300, 300});
     actors::CreateItem(316, 316, 1, 0);
     actors::LastBobOffset = 5.5;  // left by the last item drawn, whichever it was
     actors::PickUp();

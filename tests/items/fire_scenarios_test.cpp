@@ -7,18 +7,13 @@
 #include "actors/hero_state.h"
 #include "actors/items.h"
 #include "tests/play/play_run.h"
+#include "tools/reach/hero_steps.h"
 
 namespace {
 
 using play_test::KeepHeroSafe;
 using play_test::PlayRun;
 using play_test::RunGame;
-
-void PlaceHero(int x, int y, int dir) {
-    actors::HeroX = x;
-    actors::HeroY = y;
-    actors::HeroDir = dir;
-}
 
 TEST(FireInPlay, HeldAtAWallOfStrengthOneOneBlowFellsItAndTheNextFramesBlowLeavesTheAxe) {
     struct Seen {
@@ -31,7 +26,7 @@ TEST(FireInPlay, HeldAtAWallOfStrengthOneOneBlowFellsItAndTheNextFramesBlowLeave
     run.onFrame = [&](int frame) {
         KeepHeroSafe();
         if (frame == 0) {
-            PlaceHero(823, 560, 1);
+            reach::PlaceHero({actors::kWallX, actors::kWallFloorY}, {.dir = actors::kFacingLeft});
             actors::Carried = 3;
             actors::CarriedAxeLife = 300;
             actors::HeroSpeed = 2;

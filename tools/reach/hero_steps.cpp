@@ -1,6 +1,7 @@
 // The hero's steps from any place, run by the game's own step functions.
 #include "tools/reach/hero_steps.h"
 
+#include "actors/hero.h"
 #include "actors/hero_moves.h"
 #include "actors/hero_state.h"
 #include "actors/items.h"
@@ -24,20 +25,12 @@ std::optional<Spot> Moved() {
     return Spot{actors::HeroX, actors::HeroY};
 }
 
-}  // namespace
-
-void PlaceHero(Spot s, int speed, bool wallStands) {
+// Standing at s at the speed, each lift waiting at the stop of his floor
+// where it has one, the wall as asked; the level's ladders and lifts are
+// loaded first if there are none, and footsteps are silenced.
+void ReadyToStep(Spot s, int speed, bool wallStands = true) {
     LoadFurniture();
-    actors::HeroX = s.x;
-    actors::HeroY = s.y;
-    actors::HeroSpeed = speed;
-    actors::HeroMoving = 0;
-    actors::Falling = 0;
-    actors::Hanging = 0;
-    actors::RidingLift = 0;
-    actors::Carried = actors::kNoLoad;
-    actors::PushingBarrow = 0;
-    actors::Chopping = 0;
+    PlaceHero(s, {.speed = speed});
     actors::WallStrength = wallStands ? 5 : 0;
     services::SoundOn = 0;  // footsteps need no sound system
     for (world::lifts& lift : world::LiftList)
@@ -45,34 +38,52 @@ void PlaceHero(Spot s, int speed, bool wallStands) {
             if (lift.Ystops[k] + actors::kCageFloorRow == s.y + 64) lift.ypos = lift.Ystops[k];
 }
 
+}  // namespace
+
+void PlaceHero(Spot s, Stance stance) {
+    using namespace actors;
+    HeroX = s.x;
+    HeroY = s.y;
+    HeroDir = stance.dir;
+    HeroSpeed = stance.speed;
+    SetSpeedTuning();
+    HeroMoving = HeroFrame = HeroAnimTimer = 0;
+    Falling = Hanging = HangPhase = HangCount = HangIdle = 0;
+    InCart = CartLock = CartExitGrace = RidingLift = OnLift = 0;
+    LiftTurn = 0.0;
+    StepTimer = StepToggle = 0;
+    Carried = kNoLoad;
+    CarriedAxeLife = Chopping = PushingBarrow = PushFrame = PushTimer = 0;
+}
+
 std::optional<Spot> WalkRight(Spot s, int speed, Limits limits) {
-    PlaceHero(s, speed, limits.wallStands);
+    ReadyToStep(s, speed, limits.wallStands);
     actors::WalkRight(true, limits.right);
     actors::StopAtWall(false);
     return Moved();
 }
 
 std::optional<Spot> WalkLeft(Spot s, int speed, Limits limits) {
-    PlaceHero(s, speed, limits.wallStands);
+    ReadyToStep(s, speed, limits.wallStands);
     actors::WalkLeft(true);
     actors::StopAtWall(false);
     return Moved();
 }
 
 std::optional<Spot> ClimbUp(Spot s, int speed) {
-    PlaceHero(s, speed);
+    ReadyToStep(s, speed);
     actors::ClimbUp(true);
     return Moved();
 }
 
 std::optional<Spot> ClimbDown(Spot s, int speed) {
-    PlaceHero(s, speed);
+    ReadyToStep(s, speed);
     actors::ClimbDown(true);
     return Moved();
 }
 
 bool FallsClimbingDown(Spot s, int speed) {
-    PlaceHero(s, speed);
+    ReadyToStep(s, speed);
     actors::ClimbDown(true);
     return actors::Falling == 1;
 }

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "actors/hero_state.h"
+
 namespace reach {
 
 struct Spot {
@@ -22,10 +24,17 @@ struct Limits {
     bool wallStands = true;  // the breakable wall stops him on its floor
 };
 
-// Standing at s at the speed, empty-handed, pushing nothing, each lift waiting
-// at the stop of his floor where it has one. Loads the level's ladders and
-// lifts first if there are none; footsteps are silenced.
-void PlaceHero(Spot s, int speed, bool wallStands = true);
+// How he stands where he is placed.
+struct Stance {
+    int speed = actors::kEmptyHandedSpeed;
+    int dir = actors::kFacingRight;
+};
+
+// The hero at rest at s, facing and at the speed of the stance, with that
+// speed's tuning: empty-handed, neither moving, falling, hanging, riding, in
+// a cart, chopping nor pushing, his animation and footsteps from their start.
+// Nothing but his own state changes. Every placing of him goes through here.
+void PlaceHero(Spot s, Stance stance = {});
 
 // Where one frame with the control held takes him, as a frame of play does
 // it (the wall's step after the walking ones); nothing when he does not move
