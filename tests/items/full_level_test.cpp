@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "actors/hero.h"
 #include "actors/hero_state.h"
@@ -20,9 +24,10 @@
 #include "platform/input_script.h"
 #include "platform/platform.h"
 #include "services/settings_values.h"
-#include "tests/items/hero_routes.h"
 #include "tests/play/play_fixture.h"
 #include "tests/play/play_run.h"
+#include "tools/reach/distance_field.h"
+#include "tools/reach/hero_map.h"
 #include "world/game_progress.h"
 #include "world/lifts.h"
 #include "world/terrain.h"
@@ -30,14 +35,87 @@
 
 namespace {
 
-using items_test::Move;
-using items_test::Place;
-using items_test::RouteMap;
+using reach::HeroMap;
+using reach::Move;
+using Place = reach::Spot;
 
 constexpr int kEasy = 1;  // he keeps speed 3 whatever he carries
 constexpr int kSpeed = 3;
 constexpr int kLiftMargin = 25;  // frames a waiting lift must still wait for him to cross its cage
 constexpr int kFrameLimit = 60000;
+constexpr bool kWallStanding = true;
+// The stop of a lift whose cage a hero at p touches with his feet on its
+// floor, as the lifts' stop table has it; the lift's index and the stop's y.
+struct LiftStop {
+    std::size_t lift;
+    int ypos;
+};
+std::optional<LiftStop> CageAt(Place p) {
+    const auto taken = reach::CageTaking(p);
+    if (!taken) return std::nullopt;
+    const auto lift = static_cast<std::size_t>(taken->lift);
+    return LiftStop{lift, world::LiftList[lift].Ystops[static_cast<std::size_t>(taken->stop)]};
+}
+
+// This player does not time the lifts. He reckons a step into a cage at the
+// longest wait for it, and a lift to take him from where it takes him on to
+// any of its stops at its pause and the travel, so that he takes a lift only
+// where the ladders are much longer.
+constexpr int kCageWait = 1000;
+constexpr int kRideWait = 600;
+
+// The map of his places from the level's start with the moves as this
+// player reckons them.
+HeroMap PlayersMap() {
+    HeroMap map = reach::ExploreMap(kSpeed, kWallStanding, {reach::kLevelStart});
+    for (std::size_t from = 0; from < map.spots.size(); ++from) {
+        const Place p = map.spots[from];
+        std::vector<reach::Edge> moves;
+        for (reach::Edge e : map.edges[from]) {
+            if (e.move == Move::Ride) continue;
+            e.cost = CageAt(map.spots[static_cast<std::size_t>(e.to)]) && !CageAt(p) ? kCageWait : 1;
+            moves.push_back(e);
+        }
+        if (const auto taken = reach::CageTaking(p))
+            for (int k = 1; k <= world::LiftList[static_cast<std::size_t>(taken->lift)].stops; ++k) {
+                const Place centred = reach::RideEnd(taken->lift, k);
+                if (centred == p) continue;
+                const int to = map.Find(centred.x, centred.y);
+                if (to < 0) throw std::logic_error("a lift's stop is missing from the map");
+                moves.push_back({Move::Ride, to, kRideWait + std::abs(centred.y - p.y), taken->lift});
+            }
+        map.edges[from] = std::move(moves);
+    }
+    map.IndexIncoming();
+    return map;
+}
+
+// Frames from a place of the map to the goal, or nothing when there is no way.
+std::optional<int> DistanceOf(const reach::DistanceField& field, Place p) {
+    const int spot = field.map->Find(p.x, p.y);
+    if (spot < 0 || field.distance[static_cast<std::size_t>(spot)] == reach::kFar) return std::nullopt;
+    return field.distance[static_cast<std::size_t>(spot)];
+}
+
+// A first move on a quickest way from p, preferring the controls to a ride,
+// and where it leads; nothing at the goal or with no way to it.
+struct Step {
+    Move move;
+    Place to;
+};
+std::optional<Step> NextStep(const reach::DistanceField& field, Place p) {
+    const std::optional<int> here = DistanceOf(field, p);
+    if (!here || *here == 0) return std::nullopt;
+    const HeroMap& map = *field.map;
+    std::optional<Step> best;
+    for (const reach::Edge& e : map.edges[static_cast<std::size_t>(map.Find(p.x, p.y))]) {
+        const int there = field.distance[static_cast<std::size_t>(e.to)];
+        if (there == reach::kFar || there + e.cost != *here) continue;
+        if (!best || (best->move == Move::Ride && e.move != Move::Ride))
+            best = Step{e.move, map.spots[static_cast<std::size_t>(e.to)]};
+    }
+    return best;
+}
 
 struct Controls {
     bool right = false, left = false, up = false, down = false, fire = false;
@@ -123,16 +201,16 @@ bool BehindBarrow(Place p) {
 // Whether a step to `to` is safe now: a lift's cage must be there to step
 // into, waiting long enough for him to cross it unless he is in it already.
 bool CageReady(Place here, Place to) {
-    const auto need = items_test::CageAt(to);
+    const auto need = CageAt(to);
     if (!need) return true;
     const world::lifts& lift = world::LiftList[need->lift];
-    const int margin = items_test::CageAt(here) ? 1 : kLiftMargin;
+    const int margin = CageAt(here) ? 1 : kLiftMargin;
     return lift.ypos == need->ypos && lift.pause >= margin;
 }
 
 class LevelPlayer {
 public:
-    explicit LevelPlayer(const RouteMap& map) : map_(map) {}
+    explicit LevelPlayer(const HeroMap& map) : map_(map) {}
 
     // The controls for the next frame, from the state after this one.
     Controls Next() {
@@ -144,10 +222,10 @@ public:
                                                    : Aim::Handles;
         if (aim != aim_ || ItemsNow() != itemsWhenPlanned_) Plan(aim);
         const Place here{actors::HeroX, actors::HeroY};
-        if (!map_.Knows(here)) return GiveUp("he stands at a place the routes do not know");
-        if (!RouteMap::DistanceOf(here, distances_)) return GiveUp("no way from where he stands");
+        if (map_.Find(here.x, here.y) < 0) return GiveUp("he stands at a place the map does not know");
+        if (!DistanceOf(distances_, here)) return GiveUp("no way from where he stands");
         if (aim == Aim::Handles && ReachesHandles(here)) return Fire();
-        const auto step = map_.NextStep(here, distances_);
+        const auto step = NextStep(distances_, here);
         if (!step) return AtGoal();
         if (step->move == Move::Ride || !CageReady(here, step->to)) return {};
         return Hold(step->move);
@@ -171,13 +249,13 @@ private:
         firesAtGoal_ = 0;
         switch (aim) {
             case Aim::Present:
-                distances_ = map_.DistancesTo(TakesAPresent);
+                distances_ = reach::FieldTo(map_, TakesAPresent);
                 break;
             case Aim::Barrow:
-                distances_ = map_.DistancesTo(AtBarrowMouth);
+                distances_ = reach::FieldTo(map_, AtBarrowMouth);
                 break;
             default:
-                distances_ = map_.DistancesTo(BehindBarrow);
+                distances_ = reach::FieldTo(map_, BehindBarrow);
         }
     }
 
@@ -209,16 +287,16 @@ private:
         return {};
     }
 
-    const RouteMap& map_;
+    const HeroMap& map_;
     Aim aim_ = Aim::None;
     std::vector<std::array<int, 3>> itemsWhenPlanned_;
-    RouteMap::Distances distances_;
+    reach::DistanceField distances_;
     int firesAtGoal_ = 0;
 };
 
 TEST(FullLevel, EveryPresentIntoTheWheelbarrowThenPushedOutLeadsToLevelTwo) {
     play_test::StartUpForPlay();
-    const RouteMap map = RouteMap::Explore({84, 656}, kSpeed);
+    const HeroMap map = PlayersMap();
 
     struct Seen {
         int deliveries = 0, levelOneScore = -1, lowestBonus = 4000;

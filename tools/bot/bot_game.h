@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "tools/bot/hero_map.h"
+#include "tools/bot/hero_maps.h"
 
 namespace bot {
 

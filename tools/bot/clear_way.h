@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "tools/bot/distance_field.h"
 #include "tools/bot/hazards.h"
+#include "tools/bot/hero_maps.h"
 
 namespace bot {
 

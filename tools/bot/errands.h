@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "actors/items.h"
-#include "tools/bot/hero_map.h"
+#include "tools/bot/hero_maps.h"
 
 namespace bot {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/bot/elf_forecast.h"
-#include "tools/bot/hero_map.h"
+#include "tools/bot/hero_maps.h"
 #include "world/lifts.h"
 
 namespace bot {
@@ -65,8 +65,8 @@ private:
     std::vector<std::vector<Mover>> elves_;         // by frame ahead, then by elf
     std::vector<std::vector<world::lifts>> lifts_;  // by frame ahead from now, then by lift
     Contacts* contacts_ = nullptr;
-    int heroRow_ = 0;                               // his picture row: with or without the axe
-    bool exactElves_ = false;                       // elves_ holds the pictures they show
+    int heroRow_ = 0;          // his picture row: with or without the axe
+    bool exactElves_ = false;  // elves_ holds the pictures they show
 };
 
 }  // namespace bot

@@ -2,11 +2,10 @@
 // at each, down to the bottom without one.
 #pragma once
 
-#include "tools/bot/hero_map.h"
+#include "tools/bot/hero_maps.h"
 #include "world/lifts.h"
 
 namespace bot {
-
 
 // Whether he stands over the lift's shaft (on its cage, where it is there).
 bool InShaft(Spot s, const world::lifts& lift);

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "tools/bot/clear_way.h"
-#include "tools/bot/distance_field.h"
 #include "tools/bot/elf_forecast.h"
 #include "tools/bot/errands.h"
-#include "tools/bot/hero_map.h"
+#include "tools/bot/hero_maps.h"
 #include "tools/bot/way_timing.h"
 
 namespace bot {
@@ -76,7 +75,7 @@ private:
     Contacts contacts_;
     WayTimer timer_{contacts_};
     WayMarks wayMarks_;
-    DistanceField noField_;  // what an errand without a target aims at
+    DistanceField noField_;                        // what an errand without a target aims at
     std::map<std::string, DistanceField> fields_;  // by errand, graph and what lies where
     std::map<std::int64_t, bool> behindWall_;      // by item position
     int fieldsLevel_ = -1;
@@ -87,13 +86,13 @@ private:
     Without without_;
     int keepAwayLift_ = -1, keepAwayFrames_ = 0;
     std::vector<std::int64_t> avoided_;  // positions of presents left for now
-    std::int64_t chosen_ = -1;            // the position of the present chosen by the lifts' times
+    std::int64_t chosen_ = -1;           // the position of the present chosen by the lifts' times
     // A way clear of carts and elves, followed while it holds and looked for
     // again now and then (the elves do not keep to what was foreseen).
     std::deque<WayStep> clearWay_;
     int clearWayAge_ = 0;
-    int standFor_ = 0;   // frames he means to stand where he is, waiting for a lift
-    int holdLift_ = -1;  // the lift he stands back for
+    int standFor_ = 0;      // frames he means to stand where he is, waiting for a lift
+    int holdLift_ = -1;     // the lift he stands back for
     int holdReckoned_ = 0;  // the wait for it the field counts
     // The way chosen by the lifts' times: round the lifts of routeLifts_ (a
     // bit each; none: the errand's own field), kept routeFrames_ more frames

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "tools/bot/distance_field.h"
 #include "tools/bot/hazards.h"
+#include "tools/bot/hero_maps.h"
 #include "world/carts.h"
 
 namespace bot {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/bot/hero_map.h"
+#include "tools/reach/hero_map.h"
 
-namespace bot {
+namespace reach {
 
 inline constexpr int kFar = std::numeric_limits<int>::max();
 
@@ -29,9 +29,10 @@ struct Without {
     unsigned lifts = 0;
     std::vector<Move> moves;
     bool Leaves(int from, int to, const Edge& e) const;  // e's move and lift, from `from` to `to`
-    std::string Key() const;  // the same for the same ways left out
+    std::string Key() const;                             // the same for the same ways left out
 };
 
-DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget, const Without& without = {});
+DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTarget,
+                      const Without& without = {});
 
-}  // namespace bot
+}  // namespace reach

@@ -1,14 +1,14 @@
 // Distance fields over the hero's graphs.
-#include "tools/bot/distance_field.h"
+#include "tools/reach/distance_field.h"
 
 #include <queue>
 
-namespace bot {
+namespace reach {
 
 bool Without::Leaves(int from, int to, const Edge& e) const {
     if (e.lift >= 0 && ((lifts >> e.lift) & 1u) != 0) return true;
     for (const Move& m : moves)
-        if (m.to == to && (m.from < 0 ? e.move == bot::Move::Ride : m.from == from)) return true;
+        if (m.to == to && (m.from < 0 ? e.move == reach::Move::Ride : m.from == from)) return true;
     return false;
 }
 
@@ -45,4 +45,4 @@ DistanceField FieldTo(const HeroMap& map, const std::function<bool(Spot)>& isTar
     return field;
 }
 
-}  // namespace bot
+}  // namespace reach
