@@ -30,10 +30,10 @@ void SpawnParticleBurst(int x, int y, int kind) {
     }
 }
 
-void SpawnPoof(int x, int y, int withSound) {
+void SpawnPoof(int x, int y, PoofSound sound) {
     PoofList.push_back({x, y, 0, 0});
     SpawnParticleBurst(x + 16, y + 16, 0);
-    if (withSound == 1) services::PlayEffect(assets::PlayName(assets::kPoofSound));
+    if (sound == PoofSound::Heard) services::PlayEffect(assets::PlayName(assets::kPoofSound));
 }
 
 namespace {

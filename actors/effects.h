@@ -28,8 +28,9 @@ extern std::vector<poofs> PoofList;
 // Up to 25 fragments over 28 by 28 pixels from (x, y); kind is the tint.
 void SpawnParticleBurst(int x, int y, int kind);
 
-// A cloud at (x, y) with a white burst inside it; withSound 1 plays "Poof".
-void SpawnPoof(int x, int y, int withSound);
+// A cloud at (x, y) with a white burst inside it, heard as "Poof" or silent.
+enum class PoofSound { Silent, Heard };
+void SpawnPoof(int x, int y, PoofSound sound);
 
 // Once per frame each: move, draw and remove.
 void UpdateParticles();

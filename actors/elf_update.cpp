@@ -46,7 +46,7 @@ Outcome MoveElf(elfs& elf) {
 void VanishInPoof(std::size_t index) {
     const elfs& elf = ElfList[index];
     services::PlayEffect(assets::PlayName(assets::kDropAxeSound));
-    SpawnPoof(elf.Xpos, elf.Ypos, 1);
+    SpawnPoof(elf.Xpos, elf.Ypos, PoofSound::Heard);
     ElfList.erase(ElfList.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -71,7 +71,7 @@ void UpdateElves() {
         if (outcome == Outcome::Stuck) TeleportAway(i);
         ++replacements;
     }
-    if (replacements > 0) SpawnElves(replacements, 1);
+    if (replacements > 0) SpawnElves(replacements, ElfArrival::OutOfSight);
 }
 
 void CheckElfRails() {
@@ -84,7 +84,7 @@ void CheckElfRails() {
             continue;
         }
         TeleportAway(i);
-        SpawnElves(1, 1);
+        SpawnElves(1, ElfArrival::OutOfSight);
     }
 }
 

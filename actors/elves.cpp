@@ -13,19 +13,19 @@ std::vector<elfs> ElfList;
 
 namespace {
 
-// With respawn 1, new elves appear only where the player cannot see them.
+// Replacements appear only where the player cannot see them.
 bool OnHiddenHalf(int x) { return world::ScreenHalf == 0 ? x > world::kHalfWidth : x < world::kHalfWidth; }
 
 }  // namespace
 
-void SpawnElves(int count, int respawn) {
+void SpawnElves(int count, ElfArrival arrival) {
     for (int n = 0; n < count; ++n) {
         int x, y;
         do {
             const int r = platform::RandomInt(1, world::ElfSpawnCount);
             x = world::ElfSpawnTable[2 * (r - 1)];
             y = world::ElfSpawnTable[2 * (r - 1) + 1];
-        } while (respawn == 1 && !OnHiddenHalf(x));
+        } while (arrival == ElfArrival::OutOfSight && !OnHiddenHalf(x));
         elfs elf;
         elf.Xpos = x;
         elf.Ypos = y;
@@ -34,7 +34,7 @@ void SpawnElves(int count, int respawn) {
         elf.ModeCounts = platform::RandomInt(10, 20);
         elf.moves.assign(1, platform::RandomInt(1, 100) < 50 ? '<' : '>');
         ElfList.push_back(elf);
-        SpawnPoof(x, y, 0);
+        SpawnPoof(x, y, PoofSound::Silent);
     }
 }
 

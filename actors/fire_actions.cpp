@@ -19,7 +19,7 @@
 namespace actors {
 namespace {
 
-constexpr int kYellowBurst = 3;    // the fragments of a delivered or lost load
+constexpr int kYellowBurst = 3;  // the fragments of a delivered or lost load
 
 void Play(std::string_view asset) { services::PlayEffect(assets::PlayName(asset)); }
 
@@ -48,7 +48,7 @@ void Deliver() {
 // The present falls from his hands to the floor below him.
 void DropPresent() {
     Play(assets::kDropPackageSound);
-    CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
+    CreateItem(HeroX + 16, HeroY + 16, Carried, ItemMotion::Falling);
     Carried = kNoLoad;
     HeroSpeed = kEmptyHandedSpeed;
 }
@@ -139,7 +139,7 @@ void LoseLoad() {
     if (Carried <= 0) return;
     SpawnParticleBurst(HeroX + 16, HeroY + 16, kYellowBurst);
     Play(assets::kDropPackageSound);
-    CreateItem(HeroX + 16, HeroY + 16, Carried, 1);
+    CreateItem(HeroX + 16, HeroY + 16, Carried, ItemMotion::Falling);
     Carried = kNoLoad;
     HeroSpeed = kEmptyHandedSpeed;
 }

@@ -11,14 +11,14 @@ int Carried, CarriedAxeLife, PackagesLeft, PushingBarrow, BarrowX, BarrowY, Push
     WallStrength, LevelDone;
 double LastBobOffset;
 
-void CreateItem(int x, int y, int whichtype, int falling) {
+void CreateItem(int x, int y, int whichtype, ItemMotion motion) {
     items item;
     item.x = x;
     item.y = y;
     item.whichtype = whichtype;
     item.bounce = platform::RandomInt(180, 1);
     item.AxeLife = whichtype == kAxe ? 400 : 0;
-    item.falling = falling;
+    item.falling = motion == ItemMotion::Falling ? 1 : 0;
     ItemList.push_back(item);
 }
 

@@ -40,8 +40,10 @@ extern int LevelDone;             // 1 once he has pushed the wheelbarrow out
 extern double LastBobOffset;
 
 // Appends an item with a random bobbing phase (1-180); an axe gets life 400.
-// Every dropped or lost load comes back into the world through here.
-void CreateItem(int x, int y, int whichtype, int falling);
+// Every dropped or lost load comes back into the world through here, falling
+// to the floor below.
+enum class ItemMotion { Lying, Falling };
+void CreateItem(int x, int y, int whichtype, ItemMotion motion);
 
 // Appends an axe that keeps the life it had in his hands.
 void CreateAxe(int x, int y, int life);

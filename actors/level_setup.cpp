@@ -67,7 +67,7 @@ void LayOutItems(int level) {
     const int count = table[0];
     for (int i = 0; i < count; ++i) {
         const int* record = &table[1 + 3 * i];
-        CreateItem(record[0], record[1], record[2], 0);
+        CreateItem(record[0], record[1], record[2], ItemMotion::Lying);
     }
     WallStrength = kFullWallStrength;
 }
@@ -79,17 +79,17 @@ void ResetPerLifeState() {
 
 }  // namespace
 
-void SetupLevel(int full) {
+void SetupLevel(LevelStart start) {
     ParticleList.clear();
     ElfList.clear();
     world::LiftList.clear();
     PoofList.clear();
-    if (full == 1) LayOutItems(world::Level);
+    if (start == LevelStart::NewLevel) LayOutItems(world::Level);
     world::LoadCarts();
     world::LoadLadders();
     world::LoadLamps();
     // One more elf every two levels, without end.
-    SpawnElves((world::Level - 1) / 2 + 4, 0);
+    SpawnElves((world::Level - 1) / 2 + 4, ElfArrival::Anywhere);
     world::LoadLifts();
     ResetPerLifeState();
 }

@@ -4,8 +4,10 @@
 
 namespace actors {
 
-// full 1: new game or next level (items laid out anew, wall restored);
-// full 0: after a lost life (items, wheelbarrow and wall stay as they were).
-void SetupLevel(int full);
+// NewLevel: a new game or the next level (items laid out anew, wall
+// restored); NewLife: after a lost life (items, wheelbarrow and wall stay as
+// they were).
+enum class LevelStart { NewLevel, NewLife };
+void SetupLevel(LevelStart start);
 
 }  // namespace actors

@@ -68,9 +68,7 @@ void MuteAllSound(bool muted) {
     if (AudioSystem) AudioSystem->Mute(muted);
 }
 
-void Sound::AppExit() {
-    AudioSystem.reset();
-}
+void Sound::AppExit() { AudioSystem.reset(); }
 
 void Sound::ChannelVolume(std::string_view name, float percent) {
     CatchUp();
@@ -97,7 +95,7 @@ int Sound::IsPlaying(std::string_view name) {
 // Every sound plays from memory (the effects decoded whole when loaded, the
 // music while it plays), so the stream flag changes nothing here; it stays
 // for the callers that pass it.
-int Sound::Load(std::string_view path, [[maybe_unused]] int stream) {
+int Sound::Load(std::string_view path) {
     ++SoundCounter;
     Sound entry;
     entry.soundFX = CreateSound(path);
@@ -110,28 +108,30 @@ int Sound::Load(std::string_view path, [[maybe_unused]] int stream) {
     return 1;
 }
 
-void Sound::Play(std::string_view name, int loop) {
+void Sound::Play(std::string_view name, Playback playback) {
+    const bool looped = playback == Playback::Looped;
     CatchUp();
     Sound* s = FindFirst(name);
     if (!s) return;
     // A looped tune that is marked playing goes on as it is.
-    if (s->isplay == 1 && loop == 1) return;
-    s->Loop = loop;
+    if (s->isplay == 1 && looped) return;
+    s->Loop = looped ? 1 : 0;
     s->channel.reset();
     s->soundFX = audio::ReadyToPlay(std::move(s->soundFX));
     if (AudioSystem)
-        s->channel = AudioSystem->Play(s->ChannelNr, s->soundFX, loop == 1, MasterVolume * s->cvolume);
+        s->channel = AudioSystem->Play(s->ChannelNr, s->soundFX, looped, MasterVolume * s->cvolume);
     s->isplay = 1;
 }
 
-void Sound::Pause(std::string_view name, int play) {
+void Sound::Pause(std::string_view name, Pausing pausing) {
+    const bool hold = pausing == Pausing::Hold;
     CatchUp();
     std::string key = Lower(name);
     for (auto& s : SoundList) {
         if ((key != "all" && s.FX != key) || !s.channel) continue;
-        if (AudioSystem) AudioSystem->SetPaused(*s.channel, play == 0);
-        s.isplay = play == 0 ? 0 : 1;
-        if (play != 0) ApplyVolume(s);
+        if (AudioSystem) AudioSystem->SetPaused(*s.channel, hold);
+        s.isplay = hold ? 0 : 1;
+        if (!hold) ApplyVolume(s);
     }
 }
 

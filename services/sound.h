@@ -15,6 +15,11 @@
 
 namespace services {
 
+// How a start plays a sound: once, or looped until it is stopped.
+enum class Playback { Once, Looped };
+// What Sound::Pause does to a sound: holds it where it is, or lets it go on.
+enum class Pausing { Hold, Resume };
+
 class Sound {
 public:
     // Shuts the audio system down.
@@ -28,19 +33,20 @@ public:
     // also for a name no entry carries.
     static int IsPlaying(std::string_view name);
     // Registers the embedded file (or else the file on disk) at path; 1 on
-    // success, 0 on failure. SoundCounter advances either way.
-    static int Load(std::string_view path, int stream);
-    // Starts the first entry of that name (loop 1: looped); a looped start of
-    // an entry marked playing does nothing.
-    static void Play(std::string_view name, int loop);
-    // Pauses (play 0) or resumes (other) the entries of that name, or "all".
-    static void Pause(std::string_view name, int play);
+    // success, 0 on failure. SoundCounter advances either way. Every sound
+    // is registered alike: how it is decoded is the audio layer's choice.
+    static int Load(std::string_view path);
+    // Starts the first entry of that name; a looped start of an entry marked
+    // playing does nothing.
+    static void Play(std::string_view name, Playback playback);
+    // Pauses or resumes the entries of that name, or "all".
+    static void Pause(std::string_view name, Pausing pausing);
     // Stops the entries of that name, or "all".
     static void Stop(std::string_view name);
 
     std::shared_ptr<const audio::SoundData> soundFX;  // the decodable file
     std::optional<audio::Channel> channel;            // the latest start's voice
-    int Loop = 0;                                     // loop argument of the latest start
+    int Loop = 0;                                     // 1 when the latest start was looped
     std::string FX;                                   // registered name, lower case
     int ChannelNr = 0;                                // fixed voice index
     int isplay = 0;                                   // 1 after start/resume, 0 after stop/pause

@@ -7,7 +7,7 @@
 namespace services {
 
 void PlayEffect(std::string_view name) {
-    if (SoundOn == 1) Sound::Play(name, 0);
+    if (SoundOn == 1) Sound::Play(name, Playback::Once);
 }
 
 }  // namespace services

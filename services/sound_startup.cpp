@@ -18,7 +18,7 @@ void CreateAudioSystem(int channels, audio::Backend backend) {
 
 void LoadAllSounds() {
     for (const auto& a : assets::AssetTable())
-        if (a.kind == assets::Kind::Sound && Sound::Load(a.name, 1) == 0)
+        if (a.kind == assets::Kind::Sound && Sound::Load(a.name) == 0)
             platform::Fail("snatchkin: embedded asset " + std::string(a.name) + " does not decode");
 }
 

@@ -37,14 +37,15 @@ constexpr double kTextAdvance = 16;
 // The first rows of the table with their keys' names.
 void DrawControlRows(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
-        DrawKeyRow(kControlRows[i].label, *kControlRows[i].key, kRowColumn, kControlRows[i].row, 0);
+        DrawKeyRow(kControlRows[i].label, *kControlRows[i].key, kRowColumn, kControlRows[i].row,
+                   KeyName::Shown);
 }
 
 }  // namespace
 
-void DrawKeyRow(std::string_view label, int code, int column, double row, int hideName) {
+void DrawKeyRow(std::string_view label, int code, int column, double row, KeyName keyName) {
     platform::DrawFontText(label, column + kLabelOffset, row, kTextAdvance);
-    if (hideName == 0)
+    if (keyName == KeyName::Shown)
         platform::DrawFontText(services::FindKeyName(code).name, column + kNameOffset, row, kTextAdvance);
 }
 
@@ -53,7 +54,7 @@ void RedefineKeys() {
         const ControlRow& asked = kControlRows[step];
         DrawMenuBackground(true);
         DrawControlRows(step);
-        DrawKeyRow(asked.askLabel, *asked.key, kRowColumn, asked.row, 1);
+        DrawKeyRow(asked.askLabel, *asked.key, kRowColumn, asked.row, KeyName::Hidden);
         platform::ShowFrame();
         services::WaitForKeyDown();
         *asked.key = services::LastKey;

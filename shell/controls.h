@@ -14,8 +14,10 @@ void RedefineKeysScreen();
 // several controls too.
 void RedefineKeys();
 
-// One control row: the label at column + 24 and, unless hideName is 1, the
-// key's name from the key-name table ("n/a" for a code it lacks) at column + 36.
-void DrawKeyRow(std::string_view label, int code, int column, double row, int hideName);
+// One control row: the label at column + 24 and, unless it is hidden (the
+// row being asked for), the key's name from the key-name table ("n/a" for a
+// code it lacks) at column + 36.
+enum class KeyName { Shown, Hidden };
+void DrawKeyRow(std::string_view label, int code, int column, double row, KeyName keyName);
 
 }  // namespace shell

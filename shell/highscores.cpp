@@ -87,7 +87,8 @@ void DrawShadedBackdrop() {
     platform::SetDrawColour(255, 255, 255);
 }
 
-void ShowHighscores(int syncNow) {
+void ShowHighscores(Exchange exchange) {
+    bool syncNow = exchange == Exchange::AtOnce;
     services::MenuKeyResult = 0;
     bool leave = false;
     const std::string scoreLine = EightDigits(world::Score);
@@ -99,11 +100,11 @@ void ShowHighscores(int syncNow) {
         platform::ShowFrame();
         services::PollMenuKey();
         // Up is a key of the table too, so the screen leaves after the editor.
-        if (platform::KeyIsDown(services::KeyUp)) EditPlayerName(0);
+        if (platform::KeyIsDown(services::KeyUp)) EditPlayerName(NameWarning::None);
         if (services::MenuKeyResult == 1) leave = true;
-        if (services::MenuKeyResult == kFireKeyHit) syncNow = 1;
-        if (syncNow == 1) {
-            syncNow = 0;
+        if (services::MenuKeyResult == kFireKeyHit) syncNow = true;
+        if (syncNow) {
+            syncNow = false;
             SyncNow();
         }
         if (leave || platform::KeyHitCount(platform::kKeyEscape) != 0) break;

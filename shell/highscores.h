@@ -5,10 +5,11 @@
 
 namespace shell {
 
-// Shows the scores until a key leaves; with syncNow 1 the first frame is
-// followed by an exchange with the score server. The fire key syncs again,
-// holding up opens the name editor (and then leaves).
-void ShowHighscores(int syncNow);
+// Shows the scores until a key leaves; the first frame is followed by an
+// exchange with the score server at once, or only when asked: the fire key
+// syncs (again). Holding up opens the name editor (and then leaves).
+enum class Exchange { AtOnce, WhenAsked };
+void ShowHighscores(Exchange exchange);
 
 // The main menu picture, faint, under a dark checker over the whole screen:
 // the backdrop of the highscore screen and the sync notice.

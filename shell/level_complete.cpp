@@ -44,7 +44,7 @@ void CompleteLevel() {
     DrawLevelCompleteDialog();
     if (services::MusicOn == 1) StopLevelMusic();
     if (services::SoundOn == 1 && world::LevelJinglePlayed == 0) {
-        services::Sound::Play(kJingle, 0);
+        services::Sound::Play(kJingle, services::Playback::Once);
         world::LevelJinglePlayed = 1;
     }
     platform::ShowFrame();
@@ -55,7 +55,7 @@ void CompleteLevel() {
     if (services::SoundOn == 1 && services::Sound::IsPlaying(kJingle)) services::Sound::Stop(kJingle);
     if (services::MusicOn == 1) StartLevelMusic();
     world::Level += 1;
-    actors::SetupLevel(1);
+    actors::SetupLevel(actors::LevelStart::NewLevel);
 }
 
 }  // namespace

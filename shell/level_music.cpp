@@ -38,7 +38,7 @@ const platform::StateRegistration kRegistration("shell/level_music", [] {
 
 void StartLevelMusic() {
     if (TuneIndex >= 1 && TuneIndex <= static_cast<int>(kTunes.size())) TuneName = kTunes[TuneIndex - 1];
-    services::Sound::Play(TuneName, 1);
+    services::Sound::Play(TuneName, services::Playback::Looped);
     services::Sound::ChannelVolume(TuneName, kTuneVolume);
 }
 

@@ -29,8 +29,9 @@ constexpr int kKeyScanRestMs = 10;
 constexpr int kFireKeyHit = 2;  // the answer of PollMenuKey for the fire key
 
 bool highscoresAsked = false;
-const platform::StateRegistration kRegistration("shell/life_lost",
-                                                 [] { platform::RegisterReset([] { highscoresAsked = false; }); });
+const platform::StateRegistration kRegistration("shell/life_lost", [] {
+    platform::RegisterReset([] { highscoresAsked = false; });
+});
 
 struct Colour {
     int red, green, blue;
@@ -129,7 +130,7 @@ void ShowLifeLost() {
     DrawLines(kLifeLostLines);
     ShowDialog();
     services::WaitForAnyKey();
-    actors::SetupLevel(0);
+    actors::SetupLevel(actors::LevelStart::NewLife);
 }
 
 }  // namespace

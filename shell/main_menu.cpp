@@ -131,7 +131,7 @@ void RunItem(int item, MenuLocal& menu) {
             ShowCredits();
             break;
         case assets::kMenuOnline:
-            ShowHighscores(0);
+            ShowHighscores(Exchange::WhenAsked);
             break;
         case assets::kMenuClose:
             menu.quitRequest = true;

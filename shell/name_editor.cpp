@@ -86,13 +86,13 @@ void HandleEditKeys() {
 
 }  // namespace
 
-void EditPlayerName(int firstRun) {
+void EditPlayerName(NameWarning warning) {
     const std::string nameBefore = services::PlayerName;
     platform::ClearKeys();
     PlayEffect(kDingSound);
     for (;;) {
         DrawMenuBackground(false);
-        if (firstRun == 1) {
+        if (warning == NameWarning::FirstRun) {
             platform::SetDrawColour(255, 255, 0);
             DrawTexts(kFirstRunWarning);
             platform::SetDrawColour(255, 255, 255);

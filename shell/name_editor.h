@@ -6,8 +6,9 @@ namespace shell {
 // Edits PlayerName: letters, digits and space are added at the end, BACKSPACE
 // removes the last character, ENTER, ESC or the fire key end editing. The
 // name keeps at most ten characters, the first in upper case and the rest in
-// lower case; an empty name leaves as "noname". With firstRun 1 a warning
+// lower case; an empty name leaves as "noname". On the first run a warning
 // explains why the editor came up (start-up, while the name is the default).
-void EditPlayerName(int firstRun);
+enum class NameWarning { FirstRun, None };
+void EditPlayerName(NameWarning warning);
 
 }  // namespace shell

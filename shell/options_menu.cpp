@@ -37,9 +37,9 @@ void DrawRows() {
                             kRedefineKeysHeading);
 }
 
-void SetDisplay(int fullScreen) {
-    services::FullScreen = fullScreen;
-    platform::OpenScreen(platform::kScreenWidth, platform::kScreenHeight, fullScreen == 1,
+void SetDisplay(bool fullScreen) {
+    services::FullScreen = fullScreen ? 1 : 0;
+    platform::OpenScreen(platform::kScreenWidth, platform::kScreenHeight, fullScreen,
                          platform::kFramesPerSecond);
     platform::SelectBlend(platform::BlendMode::Alpha);
     services::SaveSettings();
@@ -54,10 +54,10 @@ int Toggled(int value) { return value == 1 ? 0 : 1; }
 void RunRowAction(int row) {
     switch (row) {
         case assets::kRowFullScreen:
-            if (services::FullScreen != 1) SetDisplay(1);
+            if (services::FullScreen != 1) SetDisplay(true);
             break;
         case assets::kRowWindow:
-            if (services::FullScreen != 0) SetDisplay(0);
+            if (services::FullScreen != 0) SetDisplay(false);
             break;
         case assets::kRowSound:
             services::SoundOn = Toggled(services::SoundOn);

@@ -37,7 +37,7 @@ void StartGame() {
     world::GameState = world::kPlaying;
     world::FirstCartInfo = 1;
     actors::CartKeyDelay = 60;
-    actors::SetupLevel(1);
+    actors::SetupLevel(actors::LevelStart::NewLevel);
     platform::FocusLost();  // a loss in the menus pauses no game
 }
 
@@ -112,7 +112,7 @@ void PlayGame() {
 
 void PlayGameThenHighscores() {
     PlayGame();
-    if (TakeHighscoresAsked()) ShowHighscores(1);
+    if (TakeHighscoresAsked()) ShowHighscores(Exchange::AtOnce);
 }
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 
 namespace shell {
 
-void StartMenuTune() { services::Sound::Play(kMenuTune, 1); }
+void StartMenuTune() { services::Sound::Play(kMenuTune, services::Playback::Looped); }
 
 void StopMenuTune() { services::Sound::Stop(kMenuTune); }
 

@@ -107,7 +107,8 @@ void SaveSettingsWhenDisplayLost() { platform::OnDisplayLost(services::SaveSetti
 // The first screen the player sees, so not a step: tests that run the steps
 // and then a screen of their own have nobody to answer it.
 void AskForNameOnFirstRun() {
-    if (platform::TextLower(services::PlayerName) == services::kDefaultPlayerName) EditPlayerName(1);
+    if (platform::TextLower(services::PlayerName) == services::kDefaultPlayerName)
+        EditPlayerName(NameWarning::FirstRun);
 }
 
 constexpr std::array kStartUp{

@@ -158,17 +158,17 @@ TEST_F(ElfMovementTest, MotionlessFramesAddUpOverAnElfsLifeAndStunnedOnesDoNotCo
 TEST_F(ElfMovementTest, ReplacementsArriveOnlyAtTheHiddenHalfsSpawnPoints) {
     platform::SeedRandom(3);
     world::ScreenHalf = 0;
-    actors::SpawnElves(300, 1);
+    actors::SpawnElves(300, actors::ElfArrival::OutOfSight);
     EXPECT_EQ(AsSet(SpawnRecordsOf(ElfList)), kLeftHalfShown);
     EXPECT_EQ(SpawnRecordsOf(ElfList).size(), 300u);
 
     ElfList.clear();
     world::ScreenHalf = 1;
-    actors::SpawnElves(300, 1);
+    actors::SpawnElves(300, actors::ElfArrival::OutOfSight);
     EXPECT_EQ(AsSet(SpawnRecordsOf(ElfList)), kRightHalfShown);
 
     ElfList.clear();
-    actors::SpawnElves(300, 0);
+    actors::SpawnElves(300, actors::ElfArrival::Anywhere);
     EXPECT_EQ(AsSet(SpawnRecordsOf(ElfList)).size(), 11u) << "at level set-up every record is taken";
 }
 
@@ -180,7 +180,7 @@ TEST_F(ElfMovementTest, ANewElfTakesItsDrawsInOrderAndArrivesInAPoof) {
     const int modeCounts = platform::RandomInt(10, 20);
     const char moves = platform::RandomInt(1, 100) < 50 ? '<' : '>';
     platform::SeedRandom(77);
-    actors::SpawnElves(1, 0);
+    actors::SpawnElves(1, actors::ElfArrival::Anywhere);
     ASSERT_EQ(ElfList.size(), 1u);
     const actors::elfs& elf = ElfList[0];
     EXPECT_EQ(elf.Xpos, world::ElfSpawnTable[2 * (r - 1)]);
@@ -266,7 +266,7 @@ TEST_F(ElfMovementTest, AnElfSentOffThePathsByADecisionWithoutARouteIsReplaced) 
 // decision without a route, and every one that goes is replaced.
 TEST_F(ElfMovementTest, OnTheRealMazeTheNumberOfElvesStaysTheSame) {
     platform::SeedRandom(5);
-    actors::SpawnElves(6, 0);
+    actors::SpawnElves(6, actors::ElfArrival::Anywhere);
     int replaced = 0;
     for (int frame = 0; frame < 20000; ++frame) {
         UpdateElves();

@@ -15,7 +15,7 @@ namespace {
 void PrepareFrame() {
     bench::StartUp();
     platform::SeedRandom(1);
-    actors::SpawnElves(1000, 0);
+    actors::SpawnElves(1000, actors::ElfArrival::Anywhere);
     actors::HeroX = 600;
     actors::HeroY = 32;
 }

@@ -70,10 +70,12 @@ TEST(Capture, EveryScreen) {
          {},
          "at 1 tap Tab\nidle press A\nidle press B\n",
          3},
-        {"name_editor_first_run", [] { shell::EditPlayerName(1); }, {}, "", 2},
-        {"name_editor", [] { shell::EditPlayerName(0); }, [] { services::PlayerName = "Santa 2"; }, "", 2},
-        {"highscores", [] { shell::ShowHighscores(0); }, {}, "", 2},
-        {"highscores_rows", [] { shell::ShowHighscores(0); }, FillOnlineTable, "", 2},
+        {"name_editor_first_run", [] { shell::EditPlayerName(shell::NameWarning::FirstRun); }, {}, "", 2},
+        {"name_editor", [] { shell::EditPlayerName(shell::NameWarning::None); },
+         [] { services::PlayerName = "Santa 2"; }, "", 2},
+        {"highscores", [] { shell::ShowHighscores(shell::Exchange::WhenAsked); }, {}, "", 2},
+        {"highscores_rows", [] { shell::ShowHighscores(shell::Exchange::WhenAsked); }, FillOnlineTable, "",
+         2},
         {"sync_notice", shell::DrawSyncNotice, {}, "", 0},
     };
     std::filesystem::create_directories("captures");

@@ -73,7 +73,7 @@ TEST_F(StoredSettings, AFirstRunAsksForANameAndLeavingThroughTheMenuWritesTheFil
     // Enter keeps the name; then Escape and Y leave through the quit dialog.
     auto result = RunProgram("at 0 tap Enter\nat 2 tap Escape\nat 3 tap Y\n", 30);
     EXPECT_EQ(result.end, End::ProgramEnded) << result.message;
-    auto editor = FirstFrameOf([] { shell::EditPlayerName(1); });
+    auto editor = FirstFrameOf([] { shell::EditPlayerName(shell::NameWarning::FirstRun); });
     EXPECT_TRUE(result.frameCaptures[0].argb == editor.argb)
         << "the first frame is the first-run name editor";
     ASSERT_TRUE(fs::exists(folder / "settings.dat"));
@@ -94,7 +94,8 @@ TEST_F(StoredSettings, TheDefaultNameInAnyCaseBringsTheEditorBackAndOtherNamesDo
     for (const Case& c : cases) {
         Store(c.name);
         auto result = RunProgram("", 1);
-        auto editor = FirstFrameOf([] { shell::EditPlayerName(1); }, [&] { services::PlayerName = c.name; });
+        auto editor = FirstFrameOf([] { shell::EditPlayerName(shell::NameWarning::FirstRun); },
+                                   [&] { services::PlayerName = c.name; });
         EXPECT_TRUE(result.frameCaptures[0].argb == (c.asks ? editor : menu).argb)
             << "\"" << c.name << "\" should " << (c.asks ? "" : "not ") << "bring up the editor";
         EXPECT_EQ(shell::DumpValue(result.dump, "PlayerName"), c.name);

@@ -56,8 +56,8 @@ TEST(KeptChoices, AChangeIsInTheSettingsFileBeforeTheScreenIsLeft) {
         {"keys", shell::RedefineKeysScreen,
          "at 1 tap Tab\nidle press A\nidle press B\nidle press C\nidle press D\nidle press E\n", 0,
          settings_test::Integers({65, 66, 67, 68, 69})},
-        {"name", ThenCutOff([] { shell::EditPlayerName(0); }), "at 1 tap X\nat 2 tap Enter\n", 36,
-         settings_test::Line("Santax")},
+        {"name", ThenCutOff([] { shell::EditPlayerName(shell::NameWarning::None); }),
+         "at 1 tap X\nat 2 tap Enter\n", 36, settings_test::Line("Santax")},
     };
     const fs::path folder = testing_support::TempPathForThisTest("kept_choices");
     for (const Case& c : cases) {

@@ -26,7 +26,7 @@ shell::HeadlessResult RunEditor(const std::string& script, const std::string& na
         services::PlayerName = name;
         services::KeyFire = fireKey;
     };
-    run.play = [] { shell::EditPlayerName(0); };
+    run.play = [] { shell::EditPlayerName(shell::NameWarning::None); };
     run.frameLimit = 40;
     return RunGame(run);
 }
@@ -112,14 +112,16 @@ void DrawEditor(bool firstRun, const std::string& name) {
 }
 
 TEST(NameEditor, ShowsTheNameTheInstructionsAndOnAFirstRunTheWarning) {
-    for (int firstRun : {1, 0}) {
+    for (bool firstRun : {true, false}) {
         ScreenRun run;
         run.setup = [] { services::PlayerName = "player1"; };
-        run.play = [firstRun] { shell::EditPlayerName(firstRun); };
+        run.play = [firstRun] {
+            shell::EditPlayerName(firstRun ? shell::NameWarning::FirstRun : shell::NameWarning::None);
+        };
         run.captures = {0};
         run.frameLimit = 1;
         auto shown = RunGame(run).frameCaptures[0];
-        EXPECT_TRUE(shown.argb == DrawnFrame([&] { DrawEditor(firstRun == 1, "player1"); }).argb)
+        EXPECT_TRUE(shown.argb == DrawnFrame([&] { DrawEditor(firstRun, "player1"); }).argb)
             << "first run " << firstRun;
     }
 }

@@ -38,7 +38,7 @@ OptionsOutcome RunOptions(const std::string& script, std::function<void()> setup
     run.frameLimit = frames;
     run.setup = [setup] {
         setup();
-        if (services::MusicOn == 1) services::Sound::Play("Music1menu-loop", 1);
+        if (services::MusicOn == 1) services::Sound::Play("Music1menu-loop", services::Playback::Looped);
     };
     run.play = [&outcome] {
         shell::RunOptionsMenu();

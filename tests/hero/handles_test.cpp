@@ -109,7 +109,8 @@ TEST(HandlesScenario, FireAtAHandleGrabsLeavingALiveAxeBehindAndPicksNothingUp) 
             AloneAt(c.x, 656);
             Carried = c.carried;
             CarriedAxeLife = c.carried == 3 ? 100 : 0;
-            actors::CreateItem(c.x + 16, 656 + 32, 1, 0);  // a present at his feet
+            actors::CreateItem(c.x + 16, 656 + 32, actors::kPresent,
+                               actors::ItemMotion::Lying);  // a present at his feet
         };
         play.observe = [&] {
             hangPhase = HangPhase;

@@ -35,7 +35,7 @@ inline void PutRows(const std::vector<Row>& rows) {
 inline platform::Pixels ScreenFrame(const std::function<void()>& setup) {
     frontend_test::ScreenRun run;
     run.setup = setup;
-    run.play = [] { shell::ShowHighscores(0); };
+    run.play = [] { shell::ShowHighscores(shell::Exchange::WhenAsked); };
     run.captures = {0};
     run.frameLimit = 1;
     return frontend_test::RunGame(run).frameCaptures[0];

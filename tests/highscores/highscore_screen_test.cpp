@@ -107,7 +107,7 @@ TEST(HighscoreScreen, AnyTableKeyLeavesAndUpOpensTheNameEditorFirst) {
     for (const Case& c : cases) {
         frontend_test::ScreenRun run;
         run.setup = [] { services::PlayerName = "Santa"; };
-        run.play = [] { shell::ShowHighscores(0); };
+        run.play = [] { shell::ShowHighscores(shell::Exchange::WhenAsked); };
         run.script = c.script;
         run.frameLimit = 30;
         const auto result = frontend_test::RunGame(run);

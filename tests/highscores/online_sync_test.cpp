@@ -79,7 +79,7 @@ Synced OpenWithSync(CannedServer& server, const std::function<void()>& setup) {
     testing_support::ScoreServerVariable variable(server.Base());
     frontend_test::ScreenRun run;
     run.setup = setup;
-    run.play = [] { shell::ShowHighscores(1); };
+    run.play = [] { shell::ShowHighscores(shell::Exchange::AtOnce); };
     run.captures = {2};
     run.frameLimit = 3;
     Synced synced{frontend_test::RunGame(run), {}};
@@ -196,7 +196,7 @@ TEST(OnlineSync, TheFireKeyOnTheScreenSyncsWithTheTeleportSound) {
         testing_support::ScoreServerVariable variable(server.Base());
         frontend_test::ScreenRun run;
         run.setup = [soundOn] { services::SoundOn = soundOn; };
-        run.play = [] { shell::ShowHighscores(0); };
+        run.play = [] { shell::ShowHighscores(shell::Exchange::WhenAsked); };
         run.script = "at 1 tap LCtrl\n";
         run.frameLimit = 5;
         const auto result = frontend_test::RunGame(run);
@@ -219,7 +219,7 @@ TEST(OnlineSync, AFetchedTableIsSavedAtOnceAndComesBackFromTheFileAsFetched) {
     std::filesystem::create_directories(folder);
     testing_support::ScoreServerVariable variable(server.Base());
     frontend_test::ScreenRun run;
-    run.play = [] { shell::ShowHighscores(1); };
+    run.play = [] { shell::ShowHighscores(shell::Exchange::AtOnce); };
     run.workDir = folder.string();
     run.frameLimit = 3;  // cut off after the exchange, before any save of the shut-down
     const auto result = frontend_test::RunGame(run);

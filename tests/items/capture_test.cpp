@@ -31,8 +31,7 @@ platform::Pixels Frame(int heroFrame = -1) {
     actors::DrawWheelbarrow();
     actors::UpdateItems();
     if (heroFrame >= 0)
-        platform::DrawFrame(assets::kHeroSheet, world::ScreenX(actors::HeroX), actors::HeroY,
-                            heroFrame);
+        platform::DrawFrame(assets::kHeroSheet, world::ScreenX(actors::HeroX), actors::HeroY, heroFrame);
     actors::UpdatePoofs();
     return items_test::Screen();
 }
@@ -45,7 +44,8 @@ void Save(const platform::Pixels& picture, const std::string& name) {
 void LayOutLevelOne() {
     auto layout = world::ItemLayoutTable(1);
     for (int i = 0; i < layout[0]; ++i)
-        actors::CreateItem(layout[1 + 3 * i], layout[2 + 3 * i], layout[3 + 3 * i], 0);
+        actors::CreateItem(layout[1 + 3 * i], layout[2 + 3 * i], layout[3 + 3 * i],
+                           actors::ItemMotion::Lying);
     actors::BarrowX = world::BarrowStartX[0];
     actors::BarrowY = world::BarrowStartY;
     actors::WallStrength = 5;
@@ -80,7 +80,7 @@ TEST_F(ItemsTest, CaptureBurstsOfEveryKind) {
 
 TEST_F(ItemsTest, CaptureAPoof) {
     world::ScreenHalf = 1;
-    actors::SpawnPoof(1500, 320, 0);
+    actors::SpawnPoof(1500, 320, actors::PoofSound::Silent);
     for (int frame = 0; frame < 30; ++frame) {
         platform::Pixels shown = Frame();
         if (frame % 6 == 0) Save(shown, "poof_" + std::to_string(frame / 6));

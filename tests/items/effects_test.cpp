@@ -223,7 +223,7 @@ TEST_F(ItemsTest, RemovingAFragmentStillMovesEveryOneAfterIt) {
 }
 
 TEST_F(ItemsTest, APoofAppendsACloudWithAWhiteBurstInsideIt) {
-    actors::SpawnPoof(1400, 300, 1);
+    actors::SpawnPoof(1400, 300, actors::PoofSound::Heard);
     ASSERT_EQ(PoofList.size(), 1u);
     EXPECT_EQ(PoofList[0].x, 1400);
     EXPECT_EQ(PoofList[0].y, 300);
@@ -234,15 +234,15 @@ TEST_F(ItemsTest, APoofAppendsACloudWithAWhiteBurstInsideIt) {
     EXPECT_TRUE(items_test::Sounding(assets::kPoofSound));
 }
 
-TEST_F(ItemsTest, OnlyWithSoundOnePoofsAreHeard) {
-    for (int withSound : {0, 2}) actors::SpawnPoof(100, 100, withSound);
+TEST_F(ItemsTest, SilentPoofsAreNotHeard) {
+    for (int poof = 0; poof < 2; ++poof) actors::SpawnPoof(100, 100, actors::PoofSound::Silent);
     EXPECT_EQ(PoofList.size(), 2u);
     EXPECT_FALSE(items_test::Sounding(assets::kPoofSound));
 }
 
 TEST_F(ItemsTest, APoofShowsEachOfItsFiveFramesForSixFramesWhereItWasSpawned) {
     world::ScreenHalf = 1;
-    actors::SpawnPoof(1400, 300, 0);
+    actors::SpawnPoof(1400, 300, actors::PoofSound::Silent);
     for (int shown = 0; shown < 30; ++shown) {
         ASSERT_EQ(PoofList.size(), 1u) << "after " << shown << " frames";
         platform::ClearScreen();

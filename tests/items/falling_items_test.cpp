@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, FallTest,
 TEST_F(ItemsTest, AnItemSunkIntoTheFloorSettlesOntoItsSurface) {
     // The probe below the item is solid: it sinks 1 pixel, then the landing
     // test, trying the highest row first, lifts it onto the surface.
-    actors::CreateItem(300, 624 - 28, 1, 1);
+    actors::CreateItem(300, 624 - 28, actors::kPresent, actors::ItemMotion::Falling);
     actors::UpdateItems();
     EXPECT_EQ(ItemList[0].falling, 0);
     EXPECT_EQ(ItemList[0].y, 624 - 31);
@@ -126,7 +126,7 @@ actors::elfs ElfAt(int x, int y, int stunned = 0) {
 TEST_F(ItemsTest, OnePresentLandingOnTwoElvesScores600) {
     // Two elves side by side on the top floor, a present falling onto both.
     actors::ElfList = {ElfAt(290, 32), ElfAt(310, 32), ElfAt(300, 32, 100), ElfAt(400, 32)};
-    actors::CreateItem(320, 20, 1, 1);
+    actors::CreateItem(320, 20, actors::kPresent, actors::ItemMotion::Falling);
     FallPath();
     EXPECT_EQ(world::Score, 600);
     EXPECT_EQ(actors::ElfList[0].Stunned, 240);
@@ -152,7 +152,7 @@ TEST_F(ItemsTest, ElvesWalkingIntoAPresentMidFallAreCrushedButRestingItemsHarmNo
     DropFrom(1088, 32);
     for (int frame = 0; frame < 20; ++frame) actors::UpdateItems();
     const actors::items falling = ItemList[0];
-    actors::CreateItem(600, 400, 1, 0);
+    actors::CreateItem(600, 400, actors::kPresent, actors::ItemMotion::Lying);
     actors::CreateAxe(700, 400, 400);
     actors::ElfList = {ElfAt(falling.x - 14, falling.y - 14), ElfAt(600 - 14, 400 - 14),
                        ElfAt(700 - 14, 400 - 14)};

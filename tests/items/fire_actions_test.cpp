@@ -269,7 +269,7 @@ TEST_P(PixelExactPickUpTest, TheOutlineMustTouchHisStandingPicture) {
         itemX = 300 + edge.x + 1;
         itemY = 300 + edge.y - 16;
     }
-    actors::CreateItem(itemX, itemY, 1, 0);
+    actors::CreateItem(itemX, itemY, actors::kPresent, actors::ItemMotion::Lying);
     actors::PickUp();
     ASSERT_EQ(actors::Carried, 0) << "boxes overlap, pictures do not";
     ASSERT_EQ(ItemList.size(), 1u);
@@ -323,9 +323,9 @@ INSTANTIATE_TEST_SUITE_P(Loads, CarrySpeedTest,
 
 TEST_F(ItemsTest, OnePressPicksUpOneItemTheFirstInTheList) {
     PlaceHero({300, 32});
-    actors::CreateItem(316, 48, 2, 0);
-    actors::CreateItem(320, 48, 1, 0);
-    actors::CreateItem(324, 48, 3, 0);
+    actors::CreateItem(316, 48, actors::kBigPresent, actors::ItemMotion::Lying);
+    actors::CreateItem(320, 48, actors::kPresent, actors::ItemMotion::Lying);
+    actors::CreateItem(324, 48, actors::kAxe, actors::ItemMotion::Lying);
     actors::PickUp();
     EXPECT_EQ(actors::Carried, 2);
     ASSERT_EQ(ItemList.size(), 2u);
@@ -337,9 +337,9 @@ TEST_F(ItemsTest, OnePressPicksUpOneItemTheFirstInTheList) {
 
 TEST_F(ItemsTest, AnItemOfNoKindIsStillTheOnlyOnePickedUpInAPress) {
     PlaceHero({300, 32});
-    actors::CreateItem(316, 48, 0, 0);
-    actors::CreateItem(320, 48, 1, 0);
-    actors::CreateItem(324, 48, 1, 0);
+    actors::CreateItem(316, 48, actors::kNoLoad, actors::ItemMotion::Lying);
+    actors::CreateItem(320, 48, actors::kPresent, actors::ItemMotion::Lying);
+    actors::CreateItem(324, 48, actors::kPresent, actors::ItemMotion::Lying);
     actors::PickUp();
     EXPECT_EQ(actors::Carried, 0);
     ASSERT_EQ(ItemList.size(), 2u) << "the presents beside it wait for the next press";
@@ -347,8 +347,8 @@ TEST_F(ItemsTest, AnItemOfNoKindIsStillTheOnlyOnePickedUpInAPress) {
 
 TEST_F(ItemsTest, TheLastSmallPresentPlaysTheFinalSoundEvenWithABigPresentLeft) {
     PlaceHero({300, 32});
-    actors::CreateItem(316, 48, 1, 0);
-    actors::CreateItem(1500, 400, 2, 0);
+    actors::CreateItem(316, 48, actors::kPresent, actors::ItemMotion::Lying);
+    actors::CreateItem(1500, 400, actors::kBigPresent, actors::ItemMotion::Lying);
     actors::PickUp();
     EXPECT_TRUE(Sounding(assets::kFinalItemCollectSound));
     EXPECT_FALSE(Sounding(assets::kItemCollectSound));
@@ -356,8 +356,8 @@ TEST_F(ItemsTest, TheLastSmallPresentPlaysTheFinalSoundEvenWithABigPresentLeft) 
 
 TEST_F(ItemsTest, APresentWithOthersLeftPlaysTheCollectSound) {
     PlaceHero({300, 32});
-    actors::CreateItem(316, 48, 1, 0);
-    actors::CreateItem(1500, 400, 1, 0);
+    actors::CreateItem(316, 48, actors::kPresent, actors::ItemMotion::Lying);
+    actors::CreateItem(1500, 400, actors::kPresent, actors::ItemMotion::Lying);
     actors::PickUp();
     EXPECT_TRUE(Sounding(assets::kItemCollectSound));
     EXPECT_FALSE(Sounding(assets::kFinalItemCollectSound));
@@ -365,7 +365,7 @@ TEST_F(ItemsTest, APresentWithOthersLeftPlaysTheCollectSound) {
 
 TEST_F(ItemsTest, ThePickUpBurstRisesWithTheLastBobOffsetDrawn) {
     PlaceHero({300, 300});
-    actors::CreateItem(316, 316, 1, 0);
+    actors::CreateItem(316, 316, actors::kPresent, actors::ItemMotion::Lying);
     actors::LastBobOffset = 5.5;  // left by the last item drawn, whichever it was
     actors::PickUp();
     ASSERT_EQ(actors::Carried, 1);

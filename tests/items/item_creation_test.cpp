@@ -14,8 +14,8 @@ using items_test::ItemsTest;
 
 TEST_F(ItemsTest, CreateItemAppendsWithOneDrawForItsBobbingPhase) {
     platform::SeedRandom(99);
-    actors::CreateItem(106, 352, 1, 0);
-    actors::CreateItem(477, 208, 3, 1);
+    actors::CreateItem(106, 352, actors::kPresent, actors::ItemMotion::Lying);
+    actors::CreateItem(477, 208, actors::kAxe, actors::ItemMotion::Falling);
     std::uint32_t after = platform::RandomState();
 
     platform::SeedRandom(99);
@@ -42,7 +42,7 @@ TEST_F(ItemsTest, CreateItemAppendsWithOneDrawForItsBobbingPhase) {
 TEST_F(ItemsTest, BobbingPhasesCoverOneToOneHundredAndEighty) {
     int lowest = 1000, highest = -1000;
     for (int i = 0; i < 5000; ++i) {
-        actors::CreateItem(0, 0, 1, 0);
+        actors::CreateItem(0, 0, actors::kPresent, actors::ItemMotion::Lying);
         lowest = std::min(lowest, ItemList.back().bounce);
         highest = std::max(highest, ItemList.back().bounce);
     }

@@ -46,7 +46,7 @@ TEST_F(ItemsTest, AnItemReachingOverTheMiddleIsNotDrawnInPartOnTheOtherHalf) {
 }
 
 TEST_F(ItemsTest, ARestingPresentBobsSixDegreesAFrameUpToSixteenPixelsAboveItsY) {
-    actors::CreateItem(500, 400, 1, 0);
+    actors::CreateItem(500, 400, actors::kPresent, actors::ItemMotion::Lying);
     ItemList[0].bounce = 84;  // 90 after the step: the top of the swing
     EXPECT_TRUE(ItemFrame().argb == OnlyFrame(assets::kItemsSheet, 500, 400 - 16, 1).argb);
     EXPECT_DOUBLE_EQ(actors::LastBobOffset, 8.0);
@@ -64,7 +64,7 @@ TEST_F(ItemsTest, ARestingPresentBobsSixDegreesAFrameUpToSixteenPixelsAboveItsY)
 }
 
 TEST_F(ItemsTest, OneBobTakesSixtyFrames) {
-    actors::CreateItem(500, 400, 2, 0);
+    actors::CreateItem(500, 400, actors::kBigPresent, actors::ItemMotion::Lying);
     ItemList[0].bounce = 0;
     std::vector<double> offsets;
     for (int frame = 0; frame < 120; ++frame) {
@@ -79,9 +79,9 @@ TEST_F(ItemsTest, OneBobTakesSixtyFrames) {
 }
 
 TEST_F(ItemsTest, TheBobOffsetKeptIsTheLastItemsAndAxesAndFallingItemsHaveNone) {
-    actors::CreateItem(500, 400, 1, 0);
+    actors::CreateItem(500, 400, actors::kPresent, actors::ItemMotion::Lying);
     ItemList[0].bounce = 84;
-    actors::CreateItem(600, 100, 1, 1);
+    actors::CreateItem(600, 100, actors::kPresent, actors::ItemMotion::Falling);
     actors::UpdateItems();
     EXPECT_DOUBLE_EQ(actors::LastBobOffset, -8.0) << "the falling present came last";
     ItemList.pop_back();
@@ -91,7 +91,7 @@ TEST_F(ItemsTest, TheBobOffsetKeptIsTheLastItemsAndAxesAndFallingItemsHaveNone) 
 }
 
 TEST_F(ItemsTest, UnknownKindsShowTheQuestionMark) {
-    actors::CreateItem(500, 400, 7, 0);
+    actors::CreateItem(500, 400, 7, actors::ItemMotion::Lying);
     ItemList[0].bounce = 264;
     EXPECT_TRUE(ItemFrame().argb == OnlyFrame(assets::kItemsSheet, 500, 400, 4).argb);
 }
@@ -100,7 +100,10 @@ TEST_F(ItemsTest, PackagesLeftCountsTheSmallPresentsLyingInTheWorld) {
     actors::PackagesLeft = 9;
     actors::UpdateItems();
     EXPECT_EQ(actors::PackagesLeft, 0);
-    for (int type : {1, 2, 1, 3, 1}) actors::CreateItem(100, 100, type, type == 1 ? 1 : 0);
+    for (int type : {1, 2, 1, 3, 1})
+        actors::CreateItem(
+            100, 100, type,
+            type == actors::kPresent ? actors::ItemMotion::Falling : actors::ItemMotion::Lying);
     actors::Carried = 1;  // one in his hands is not counted
     actors::UpdateItems();
     EXPECT_EQ(actors::PackagesLeft, 3);

@@ -21,7 +21,8 @@ void BM_ItemsOfALevel(benchmark::State& state) {
     StartUp();
     auto layout = world::ItemLayoutTable(1);
     for (int i = 0; i < layout[0]; ++i)
-        actors::CreateItem(layout[1 + 3 * i], layout[2 + 3 * i], layout[3 + 3 * i], 0);
+        actors::CreateItem(layout[1 + 3 * i], layout[2 + 3 * i], layout[3 + 3 * i],
+                           actors::ItemMotion::Lying);
     for (auto _ : state) actors::UpdateItems();
 }
 BENCHMARK(BM_ItemsOfALevel)->Unit(benchmark::kMicrosecond);

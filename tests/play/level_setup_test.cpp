@@ -33,7 +33,7 @@ TEST_F(LevelSetupTest, TheLevelChoosesTheLayoutAndOneMoreElfEveryTwoLevels) {
                           {6, 2, 6}, {8, 4, 7}, {9, 1, 8}, {41, 1, 24}};
     for (const Case& c : cases) {
         world::Level = c.level;
-        actors::SetupLevel(1);
+        actors::SetupLevel(actors::LevelStart::NewLevel);
         EXPECT_EQ(play_test::LayoutMismatch(actors::ItemList, c.layout), "") << "level " << c.level;
         EXPECT_EQ(actors::BarrowX, world::BarrowStartX[c.layout - 1]) << "level " << c.level;
         EXPECT_EQ(actors::ElfList.size(), static_cast<std::size_t>(c.elves)) << "level " << c.level;
@@ -47,7 +47,7 @@ TEST_F(LevelSetupTest, AFullSetUpRestoresTheWallAndTheWheelbarrow) {
     actors::BarrowY = 400;
     actors::PushingBarrow = 1;
     actors::ItemList.assign(2, actors::items{});
-    actors::SetupLevel(1);
+    actors::SetupLevel(actors::LevelStart::NewLevel);
     EXPECT_EQ(actors::WallStrength, 5);
     EXPECT_EQ(actors::BarrowX, 1240);
     EXPECT_EQ(actors::BarrowY, 32);
@@ -63,7 +63,7 @@ TEST_F(LevelSetupTest, AFullSetUpRestoresTheWallAndTheWheelbarrow) {
 
 TEST_F(LevelSetupTest, ALostLifeKeepsItemsWheelbarrowAndWallAndRebuildsTheRest) {
     world::Level = 2;
-    actors::SetupLevel(1);
+    actors::SetupLevel(actors::LevelStart::NewLevel);
     // Play has moved things: presents delivered, one dropped, the wall chopped.
     actors::ItemList.erase(actors::ItemList.begin(), actors::ItemList.begin() + 3);
     actors::ItemList[4].y += 40;
@@ -81,7 +81,7 @@ TEST_F(LevelSetupTest, ALostLifeKeepsItemsWheelbarrowAndWallAndRebuildsTheRest) 
     actors::ParticleList.resize(5);
     actors::PoofList.resize(2);
 
-    actors::SetupLevel(0);
+    actors::SetupLevel(actors::LevelStart::NewLife);
 
     EXPECT_EQ(play_test::ItemsMismatch(actors::ItemList, itemsBefore), "");
     EXPECT_EQ(actors::BarrowX, 321);
@@ -97,7 +97,7 @@ TEST_F(LevelSetupTest, RandomDrawsComeInTheOrderItemsCartsLampsThenElves) {
     // phase, then each cart's frame and frame delay, then each lamp's.
     world::Level = 1;
     platform::SeedRandom(4242);
-    actors::SetupLevel(1);
+    actors::SetupLevel(actors::LevelStart::NewLevel);
     platform::SeedRandom(4242);
     for (const actors::items& item : actors::ItemList)
         ASSERT_EQ(item.bounce, platform::RandomInt(180, 1)) << "item bobbing";
@@ -156,7 +156,7 @@ TEST_F(LevelSetupTest, EveryPerLifeValueStartsAgain) {
     world::Lives = 2;
     world::FirstCartInfo = 0;
 
-    SetupLevel(0);
+    SetupLevel(actors::LevelStart::NewLife);
 
     for (const Value& v : values) EXPECT_EQ(v.variable, v.start) << v.name;
     EXPECT_EQ(LiftTurn, 0.0);

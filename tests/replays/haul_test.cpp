@@ -40,7 +40,10 @@ void Press(int frame, std::uint8_t& held, bot::Controls c) {
     static constexpr struct {
         std::uint8_t bit;
         const char* name;
-    } kKeys[] = {{bot::kLeft, "Left"}, {bot::kRight, "Right"}, {bot::kUp, "Up"}, {bot::kDown, "Down"},
+    } kKeys[] = {{bot::kLeft, "Left"},
+                 {bot::kRight, "Right"},
+                 {bot::kUp, "Up"},
+                 {bot::kDown, "Down"},
                  {bot::kFire, "LCtrl"}};
     std::string lines;
     const std::string at = "at " + std::to_string(frame) + " ";
@@ -112,7 +115,8 @@ TEST(Haul, APresentTwoShaftsAwayKeepsTheWheelbarrowWhereItIs) {
         if (actors::ItemList.empty() || errand != bot::Errand::None) return;
         AtAnEasternWheelbarrow(maps.For(3, true));
         std::erase_if(actors::ItemList, [](const actors::items& it) { return it.x + 32 > kWestShaft; });
-        actors::CreateItem(1540, 64, 1, 0);  // on the top floor, east of both shafts
+        actors::CreateItem(1540, 64, actors::kPresent,
+                           actors::ItemMotion::Lying);  // on the top floor, east of both shafts
         errand = planner.CurrentErrand();
     };
     shell::RunHeadless(run);

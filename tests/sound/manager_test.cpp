@@ -20,6 +20,8 @@
 namespace {
 
 using services::AudioSystem;
+using services::Pausing;
+using services::Playback;
 using services::Sound;
 using services::SoundList;
 
@@ -69,7 +71,7 @@ TEST_F(SoundManagerTest, StartUpRegistersEverySoundOnItsChannelInTableOrder) {
 }
 
 TEST_F(SoundManagerTest, NamesMatchWithoutRegardToCase) {
-    Sound::Play("Wallhit", 0);
+    Sound::Play("Wallhit", Playback::Once);
     EXPECT_EQ(Entry("wallhit").isplay, 1);
     EXPECT_EQ(Sound::IsPlaying("WALLHIT"), 1);
     EXPECT_GT(Peak(Mix(2000)), 0.1f) << "the wall hit should be heard";
@@ -78,15 +80,15 @@ TEST_F(SoundManagerTest, NamesMatchWithoutRegardToCase) {
 
 TEST_F(SoundManagerTest, LoopedMusicMarkedPlayingIsNotRestarted) {
     Sound::ChannelVolume("Music1menu-loop", 100.0f);
-    Sound::Play("Music1menu-loop", 1);
+    Sound::Play("Music1menu-loop", Playback::Looped);
     auto opening = Mix(4096);
     auto started = Entry("music1menu-loop").channel;
-    Sound::Play("Music1menu-loop", 1);
+    Sound::Play("Music1menu-loop", Playback::Looped);
     EXPECT_EQ(Entry("music1menu-loop").channel->generation, started->generation);
     EXPECT_NE(Mix(4096), opening) << "the music went on, not back to its start";
 
     Sound::Stop("Music1menu-loop");
-    Sound::Play("Music1menu-loop", 1);
+    Sound::Play("Music1menu-loop", Playback::Looped);
     // Under the first few milliseconds the stopped start still fades out.
     auto again = Mix(4096);
     const std::size_t faded = 2 * services::audio::kFadeFrames;
@@ -95,10 +97,10 @@ TEST_F(SoundManagerTest, LoopedMusicMarkedPlayingIsNotRestarted) {
 }
 
 TEST_F(SoundManagerTest, OneShotStartedAgainRestartsOnItsOwnChannelOnly) {
-    Sound::Play("teleport", 0);
-    Sound::Play("BlipSND", 0);
+    Sound::Play("teleport", Playback::Once);
+    Sound::Play("BlipSND", Playback::Once);
     Mix(3000);
-    Sound::Play("BlipSND", 0);
+    Sound::Play("BlipSND", Playback::Once);
     EXPECT_EQ(Sound::IsPlaying("BlipSND"), 1);
     EXPECT_EQ(Sound::IsPlaying("teleport"), 1) << "another sound is not cut off";
     Mix(10000);  // the blip is 0.23 s long: restarted, it still sounds after 13 000 frames
@@ -106,12 +108,12 @@ TEST_F(SoundManagerTest, OneShotStartedAgainRestartsOnItsOwnChannelOnly) {
 }
 
 TEST_F(SoundManagerTest, VolumeSetBeforeTheFirstStartIsTheStartingVolume) {
-    Sound::Play("Music1menu-loop", 1);
+    Sound::Play("Music1menu-loop", Playback::Looped);
     auto quiet = Mix(8192);
     Sound::Stop("Music1menu-loop");
     Mix(services::audio::kFadeFrames);
     Sound::ChannelVolume("Music1menu-loop", 100.0f);
-    Sound::Play("Music1menu-loop", 1);
+    Sound::Play("Music1menu-loop", Playback::Looped);
     auto full = Mix(8192);
     ASSERT_GT(Peak(full), 0.05f);
     for (std::size_t i = 0; i < full.size(); ++i)
@@ -119,7 +121,7 @@ TEST_F(SoundManagerTest, VolumeSetBeforeTheFirstStartIsTheStartingVolume) {
 }
 
 TEST_F(SoundManagerTest, GlobalAndChannelVolumeReachARunningSound) {
-    Sound::Play("Music2ingame2-loop", 1);
+    Sound::Play("Music2ingame2-loop", Playback::Looped);
     Mix(1000);
     Sound::GlobalVolume(0.0f);
     EXPECT_EQ(Peak(Mix(1000)), 0.0f);
@@ -131,25 +133,25 @@ TEST_F(SoundManagerTest, GlobalAndChannelVolumeReachARunningSound) {
 }
 
 TEST_F(SoundManagerTest, FinishedJingleIsNotPlayingThoughStillMarked) {
-    Sound::Play("LevelComplete", 0);
+    Sound::Play("LevelComplete", Playback::Once);
     Mix(44100);
     EXPECT_EQ(Sound::IsPlaying("LevelComplete"), 1);
     for (int i = 0; i < 25; ++i) Mix(44100);
     EXPECT_EQ(Sound::IsPlaying("LevelComplete"), 0);
     EXPECT_EQ(Entry("levelcomplete").isplay, 1);
-    Sound::Play("LevelComplete", 0);
+    Sound::Play("LevelComplete", Playback::Once);
     EXPECT_EQ(Sound::IsPlaying("LevelComplete"), 1) << "a new start plays it again";
 }
 
 TEST_F(SoundManagerTest, DuplicateLoadAddsASecondEntryThatOnlySomeCallsReach) {
-    EXPECT_EQ(Sound::Load("snd\\WallHit.ogg", 1), 1);
+    EXPECT_EQ(Sound::Load("snd\\WallHit.ogg"), 1);
     ASSERT_EQ(SoundList.size(), 30u);
     Sound& second = SoundList.back();
     EXPECT_EQ(second.FX, "wallhit");
     EXPECT_EQ(second.ChannelNr, 30);
     Sound& first = SoundList[5];
 
-    Sound::Play("wallhit", 0);
+    Sound::Play("wallhit", Playback::Once);
     EXPECT_TRUE(first.channel);
     EXPECT_FALSE(second.channel);
     Sound::ChannelVolume("wallhit", 50.0f);
@@ -165,10 +167,10 @@ TEST_F(SoundManagerTest, StopOfLoopedMusicNeverStartedOrAlreadyStopped) {
     EXPECT_EQ(Entry("music2ingame1-loop").isplay, 0);
     EXPECT_FALSE(Entry("music2ingame1-loop").channel);
 
-    Sound::Play("Music1menu-loop", 1);
+    Sound::Play("Music1menu-loop", Playback::Looped);
     Sound::Stop("Music1menu-loop");
-    Sound::Play("BlipSND", 0);
-    Sound::Play("Music2ingame1-loop", 1);
+    Sound::Play("BlipSND", Playback::Once);
+    Sound::Play("Music2ingame1-loop", Playback::Looped);
     // The walk over "all" stops the blip, then ends at the stopped menu music:
     // the in-game music after it in the list keeps playing.
     Sound::Stop("all");
@@ -179,12 +181,12 @@ TEST_F(SoundManagerTest, StopOfLoopedMusicNeverStartedOrAlreadyStopped) {
 }
 
 TEST_F(SoundManagerTest, PauseAndResumeAll) {
-    Sound::Play("Music2ingame3-loop", 1);
+    Sound::Play("Music2ingame3-loop", Playback::Looped);
     Mix(1000);
-    Sound::Pause("all", 0);
+    Sound::Pause("all", Pausing::Hold);
     EXPECT_EQ(Entry("music2ingame3-loop").isplay, 0);
     EXPECT_EQ(Peak(Mix(1000)), 0.0f);
-    Sound::Pause("ALL", 1);
+    Sound::Pause("ALL", Pausing::Resume);
     EXPECT_EQ(Entry("music2ingame3-loop").isplay, 1);
     EXPECT_GT(Peak(Mix(1000)), 0.0f);
 }
@@ -192,9 +194,9 @@ TEST_F(SoundManagerTest, PauseAndResumeAll) {
 TEST_F(SoundManagerTest, FailedLoadLeavesAGapInTheChannelIndices) {
     const std::uint8_t junk[] = {'n', 'o', 't', ' ', 'o', 'g', 'g'};
     assets::Register("snd\\Broken.ogg", junk);
-    EXPECT_EQ(Sound::Load("snd\\Broken.ogg", 1), 0);
-    EXPECT_EQ(Sound::Load("snd\\NoSuchFile.ogg", 1), 0);
-    EXPECT_EQ(Sound::Load("snd\\Poof.ogg", 1), 1);
+    EXPECT_EQ(Sound::Load("snd\\Broken.ogg"), 0);
+    EXPECT_EQ(Sound::Load("snd\\NoSuchFile.ogg"), 0);
+    EXPECT_EQ(Sound::Load("snd\\Poof.ogg"), 1);
     EXPECT_EQ(services::SoundCounter, 32);
     EXPECT_EQ(SoundList.size(), 30u);
     EXPECT_EQ(SoundList.back().ChannelNr, 32);
@@ -208,19 +210,19 @@ TEST_F(SoundManagerTest, LoadsAFileFromDiskWhenNothingIsEmbeddedUnderThePath) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     assets::Register(path.string(), {});
-    EXPECT_EQ(Sound::Load(path.string(), 1), 1);
+    EXPECT_EQ(Sound::Load(path.string()), 1);
     std::filesystem::remove_all(path.parent_path());
     EXPECT_EQ(SoundList.back().FX, "snatchkin_sound_test");
-    Sound::Play("snatchkin_Sound_Test", 0);
+    Sound::Play("snatchkin_Sound_Test", Playback::Once);
     EXPECT_GT(Peak(Mix(1000)), 0.1f);
 }
 
 TEST_F(SoundManagerTest, AfterAppExitCallsAreHarmless) {
-    Sound::Play("Music1menu-loop", 1);
+    Sound::Play("Music1menu-loop", Playback::Looped);
     Sound::AppExit();
     EXPECT_EQ(Sound::IsPlaying("Music1menu-loop"), 0);
     Sound::Stop("all");
-    Sound::Play("BlipSND", 0);
+    Sound::Play("BlipSND", Playback::Once);
     EXPECT_FALSE(Entry("blipsnd").channel);
 }
 
@@ -228,7 +230,7 @@ TEST_F(SoundManagerTest, AfterAppExitCallsAreHarmless) {
 // the next run in the same process.
 TEST_F(SoundManagerTest, StateIsDumpedAndResetWithTheRest) {
     Sound::GlobalVolume(50.0f);
-    Sound::Play("Wallhit", 0);
+    Sound::Play("Wallhit", Playback::Once);
     std::string dump = platform::DumpState();
     EXPECT_NE(dump.find("SoundCounter=29\n"), std::string::npos);
     EXPECT_NE(dump.find("MasterVolume=0.5"), std::string::npos);
@@ -261,7 +263,7 @@ TEST(SoundOnTheDeviceBackEnd, SoundsEndInTime) {
         services::CreateAudioSystem(100);
         EXPECT_EQ(AudioSystem->HasDevice(), card);
         services::LoadAllSounds();
-        Sound::Play("DingSND", 0);
+        Sound::Play("DingSND", Playback::Once);
         EXPECT_EQ(Sound::IsPlaying("DingSND"), 1);
         for (int i = 0; i < 200 && Sound::IsPlaying("DingSND"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -70,7 +70,7 @@ double SoundStartUs() {
     double total = 0;
     for (int i = 0; i < kStarts; ++i) {
         const double start = ThreadCpuUs();
-        services::Sound::Play(assets::PlayName(kFootstep), 0);
+        services::Sound::Play(assets::PlayName(kFootstep), services::Playback::Once);
         total += ThreadCpuUs() - start;
         services::AudioSystem->MixInto(buffer.data(), 256);
     }

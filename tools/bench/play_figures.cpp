@@ -108,7 +108,7 @@ double Elves1004FrameMs() {
     PlayHeadless(kWarmUpFrames + kDrawnFrames / 2, [&](int frame) {
         if (frame == 0) {
             world::Level = kLevel;
-            actors::SetupLevel(1);
+            actors::SetupLevel(actors::LevelStart::NewLevel);
         }
         clock.FrameShown(frame);
     });
